@@ -1,0 +1,26 @@
+// How the window system and tests make device contexts; pages use only the API of Gdi.h.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/Surface.h"
+
+namespace plat {
+
+class DrawRecorder;
+
+// A context that draws onto `surface` (may be null: record only). Its logical (0, 0) sits at
+// `origin` on the surface, and nothing is drawn outside `clip` (surface pixels). When `recorder` is
+// given, every call is also recorded there under the name `target`.
+HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, RECT clip, DrawRecorder* recorder,
+                    std::string target);
+// Ends a context made by CreateSurfaceDC; its selected objects go back to their owners.
+void DestroySurfaceDC(HDC dc);
+
+// The recorder that contexts made by the window system report to (null: none). Tests turn it on.
+DrawRecorder* ActiveRecorder();
+void SetActiveRecorder(DrawRecorder* recorder);
+
+}  // namespace plat

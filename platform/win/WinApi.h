@@ -1,0 +1,190 @@
+// The window system's functions, shaped like the desktop API the pages were written against.
+// Window texts are ANSI (code page 936) bytes.
+#pragma once
+
+#include <string>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/win/WinTypes.h"
+
+struct CREATESTRUCTA {
+    void* lpCreateParams = nullptr;
+    HINSTANCE hInstance = nullptr;
+    HWND hwndParent = nullptr;
+    int cy = 0, cx = 0, y = 0, x = 0;
+    LONG style = 0;
+    const char* lpszName = nullptr;
+    const char* lpszClass = nullptr;
+    DWORD dwExStyle = 0;
+};
+using CREATESTRUCT = CREATESTRUCTA;
+
+struct WNDCLASSA {
+    UINT style = 0;
+    WNDPROC lpfnWndProc = nullptr;
+    HINSTANCE hInstance = nullptr;
+    HBRUSH hbrBackground = nullptr;
+    const char* lpszClassName = nullptr;
+};
+using WNDCLASS = WNDCLASSA;
+
+struct PAINTSTRUCT {
+    HDC hdc = nullptr;
+    BOOL fErase = FALSE;
+    RECT rcPaint{};
+};
+
+struct WINDOWPOS {
+    HWND hwnd = nullptr;
+    HWND hwndInsertAfter = nullptr;
+    int x = 0, y = 0, cx = 0, cy = 0;
+    UINT flags = 0;
+};
+
+using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
+
+// ---- classes and windows ------------------------------------------------------------------------
+BOOL RegisterClassA(const WNDCLASSA* wc);
+#define RegisterClass RegisterClassA
+BOOL GetClassInfoA(HINSTANCE, const char* name, WNDCLASSA* out);
+int GetClassNameA(HWND hwnd, char* buffer, int size);
+HWND CreateWindowExA(DWORD exStyle, const char* className, const char* text, DWORD style, int x, int y,
+                     int width, int height, HWND parent, UINT_PTR idOrMenu, HINSTANCE instance, void* param);
+#define CreateWindowEx CreateWindowExA
+BOOL DestroyWindow(HWND hwnd);
+BOOL IsWindow(HWND hwnd);
+LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+#define DefWindowProc DefWindowProcA
+LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+#define CallWindowProc CallWindowProcA
+LONG_PTR GetWindowLongPtrA(HWND hwnd, int index);
+LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value);
+#define GetWindowLongPtr GetWindowLongPtrA
+#define SetWindowLongPtr SetWindowLongPtrA
+#define GetWindowLong GetWindowLongPtrA
+#define SetWindowLong SetWindowLongPtrA
+
+// ---- messages -----------------------------------------------------------------------------------
+LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+#define SendMessage SendMessageA
+BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+#define PostMessage PostMessageA
+LRESULT SendDlgItemMessageA(HWND dlg, int id, UINT msg, WPARAM wp, LPARAM lp);
+#define SendDlgItemMessage SendDlgItemMessageA
+
+// ---- text, ids, tree ----------------------------------------------------------------------------
+BOOL SetWindowTextA(HWND hwnd, const char* text);
+#define SetWindowText SetWindowTextA
+int GetWindowTextA(HWND hwnd, char* buffer, int size);
+#define GetWindowText GetWindowTextA
+int GetWindowTextLengthA(HWND hwnd);
+#define GetWindowTextLength GetWindowTextLengthA
+BOOL SetDlgItemTextA(HWND dlg, int id, const char* text);
+#define SetDlgItemText SetDlgItemTextA
+UINT GetDlgItemTextA(HWND dlg, int id, char* buffer, int size);
+#define GetDlgItemText GetDlgItemTextA
+HWND GetDlgItem(HWND dlg, int id);
+int GetDlgCtrlID(HWND hwnd);
+HWND GetParent(HWND hwnd);
+HWND SetParent(HWND child, HWND newParent);
+HWND GetWindow(HWND hwnd, UINT relation);
+HWND GetTopWindow(HWND hwnd);
+BOOL IsChild(HWND parent, HWND hwnd);
+HWND GetAncestorTopLevel(HWND hwnd);  // the top-level window that holds hwnd
+
+// ---- state --------------------------------------------------------------------------------------
+BOOL ShowWindow(HWND hwnd, int cmd);
+BOOL IsWindowVisible(HWND hwnd);  // it and all its ancestors visible
+BOOL EnableWindow(HWND hwnd, BOOL enable);
+BOOL IsWindowEnabled(HWND hwnd);
+BOOL CheckDlgButton(HWND dlg, int id, UINT check);
+UINT IsDlgButtonChecked(HWND dlg, int id);
+BOOL CheckRadioButton(HWND dlg, int first, int last, int check);
+
+// ---- geometry -----------------------------------------------------------------------------------
+BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int width, int height, UINT flags);
+BOOL GetWindowRect(HWND hwnd, RECT* rect);  // screen coordinates
+BOOL GetClientRect(HWND hwnd, RECT* rect);  // (0, 0, client width, client height)
+BOOL ClientToScreen(HWND hwnd, POINT* p);
+BOOL ScreenToClient(HWND hwnd, POINT* p);
+int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count);
+BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle);
+HWND ChildWindowFromPoint(HWND parent, POINT p);  // p in parent's client coordinates
+HWND WindowFromPoint(POINT p);  // screen coordinates
+
+// ---- focus, capture, activation -----------------------------------------------------------------
+HWND SetFocus(HWND hwnd);
+HWND GetFocus();
+HWND SetCapture(HWND hwnd);
+BOOL ReleaseCapture();
+HWND GetCapture();
+HWND GetActiveWindow();
+HWND SetActiveWindow(HWND hwnd);
+short GetKeyState(int vk);  // high bit set while the key is down (Shift and Ctrl of the input source)
+
+// ---- painting -----------------------------------------------------------------------------------
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);  // null rect: the whole client area
+BOOL ValidateRect(HWND hwnd, const RECT* rect);
+BOOL UpdateWindow(HWND hwnd);  // paints it and its children now if they need it
+BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN rgn, UINT flags);
+BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase);
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
+HDC GetDC(HWND hwnd);  // draws onto the top-level surface, clipped to hwnd's client area
+HDC GetWindowDC(HWND hwnd);  // the same over the whole window, frame included
+int ReleaseDC(HWND hwnd, HDC dc);
+HWND WindowFromDC(HDC dc);
+
+// ---- timers -------------------------------------------------------------------------------------
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc);
+BOOL KillTimer(HWND hwnd, UINT_PTR id);
+DWORD GetTickCount();  // milliseconds on the screen's clock
+
+// ---- dialogs ------------------------------------------------------------------------------------
+using DLGPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);  // returns TRUE when it handled the message
+struct DialogTemplate;
+HWND CreateDialogIndirectParamA(HINSTANCE instance, const DialogTemplate* tmpl, HWND parent, DLGPROC proc,
+                                LPARAM param);
+HWND CreateDialogParamA(HINSTANCE instance, int templateId, HWND parent, DLGPROC proc, LPARAM param);
+LRESULT DialogBoxParamA(HINSTANCE instance, int templateId, HWND parent, DLGPROC proc, LPARAM param);
+LRESULT DialogBoxIndirectParamA(HINSTANCE instance, const DialogTemplate* tmpl, HWND parent, DLGPROC proc,
+                                LPARAM param);
+BOOL EndDialog(HWND dlg, LRESULT result);
+BOOL IsDialogMessageA(HWND dlg, UINT msg, WPARAM wp, LPARAM lp);
+HWND GetNextDlgTabItem(HWND dlg, HWND ctl, BOOL previous);
+HWND GetNextDlgGroupItem(HWND dlg, HWND ctl, BOOL previous);
+BOOL MapDialogRect(HWND dlg, RECT* rect);  // dialog units to pixels
+LONG GetDialogBaseUnits();  // LOWORD horizontal, HIWORD vertical base unit in pixels
+LRESULT DefDlgProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+#define DefDlgProc DefDlgProcA
+int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);
+#define MessageBox MessageBoxA
+BOOL MessageBeep(UINT type);
+
+// ---- cursor -------------------------------------------------------------------------------------
+struct HCURSOR__;
+using HCURSOR = HCURSOR__*;
+HCURSOR LoadCursorWait();
+HCURSOR LoadCursorArrow();
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
+
+// ---- clipboard (text only) ----------------------------------------------------------------------
+namespace plat {
+void SetClipboardText(const std::string& ansi);
+std::string GetClipboardText();
+}  // namespace plat
+
+// ---- rectangles ---------------------------------------------------------------------------------
+BOOL SetRect(RECT* r, int left, int top, int right, int bottom);
+BOOL SetRectEmpty(RECT* r);
+BOOL IsRectEmpty(const RECT* r);
+BOOL OffsetRect(RECT* r, int dx, int dy);
+BOOL InflateRect(RECT* r, int dx, int dy);
+BOOL PtInRect(const RECT* r, POINT p);
+BOOL IntersectRect(RECT* out, const RECT* a, const RECT* b);
+BOOL UnionRect(RECT* out, const RECT* a, const RECT* b);
+BOOL EqualRect(const RECT* a, const RECT* b);
+BOOL CopyRect(RECT* out, const RECT* in);
+int MulDiv(int number, int numerator, int denominator);

@@ -1,0 +1,81 @@
+// The window object behind an HWND. Only the window system and the controls look inside it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/win/WinApi.h"
+
+namespace plat {
+
+class Surface;
+
+// State a window class keeps per window (the controls' own data); destroyed with the window.
+class WindowExtra {
+public:
+    virtual ~WindowExtra() = default;
+};
+
+class Window : public std::enable_shared_from_this<Window> {
+public:
+    std::string className;
+    std::string text;  // ANSI bytes
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    UINT_PTR id = 0;
+    RECT rect{};  // window rectangle in the parent's client coordinates (screen for top-level)
+    Window* parent = nullptr;
+    Window* owner = nullptr;  // top-level windows: the window they belong to
+    std::vector<std::shared_ptr<Window>> children;  // paint order: later children paint over earlier ones
+    WNDPROC proc = nullptr;
+    WNDPROC classProc = nullptr;
+    HINSTANCE instance = nullptr;
+    LONG_PTR userData = 0;
+    HFONT font = nullptr;
+    HBRUSH classBackground = nullptr;
+    std::unique_ptr<WindowExtra> extra;  // owned by the window's class procedure
+
+    // Dialogs
+    bool isDialog = false;
+    DLGPROC dlgProc = nullptr;
+    LRESULT dialogResult = 0;
+    bool dialogEnded = false;
+    LONG_PTR dlgUser = 0;  // DWLP_USER
+
+    // Painting: the pending update area in client coordinates, and whether to erase it.
+    bool needsPaint = false;
+    bool needsErase = false;
+    RECT updateRect{};
+
+    // Top-level windows own the surface their tree draws onto.
+    std::shared_ptr<Surface> surface;
+
+    bool destroyed = false;
+    bool destroying = false;
+
+    HWND handle() { return this; }
+    bool isChild() const { return (style & WS_CHILD) != 0; }
+    bool isVisibleSelf() const { return (style & WS_VISIBLE) != 0; }
+    bool isEnabledSelf() const { return (style & WS_DISABLED) == 0; }
+    int width() const { return rect.right - rect.left; }
+    int height() const { return rect.bottom - rect.top; }
+
+    // Frame thickness around the client area: left, top (caption included), right, bottom.
+    RECT nonClientInsets() const;
+    RECT clientRect() const;  // (0, 0, client width, client height)
+    Window* topLevel();
+    // Offset of the client area's (0, 0) on the top-level surface.
+    POINT clientOriginOnSurface();
+    POINT windowOriginOnSurface();
+};
+
+// The live window behind a handle, or null when the handle is stale or null.
+Window* FromHandle(HWND hwnd);
+std::shared_ptr<Window> Retain(HWND hwnd);  // keeps a window alive while a message is handled
+
+// Top-level windows in z-order, bottom first.
+const std::vector<std::shared_ptr<Window>>& TopLevelWindows();
+void BringTopLevelToFront(Window* w);
+
+}  // namespace plat
