@@ -188,3 +188,17 @@ BOOL UnionRect(RECT* out, const RECT* a, const RECT* b);
 BOOL EqualRect(const RECT* a, const RECT* b);
 BOOL CopyRect(RECT* out, const RECT* in);
 int MulDiv(int number, int numerator, int denominator);
+
+namespace plat {
+// Calls `hook` once for the next window created, right after its object exists and before it gets
+// WM_NCCREATE, so a framework can subclass a dialog before its first message.
+using CreationHook = void (*)(HWND hwnd, void* context);
+void HookNextWindowCreation(CreationHook hook, void* context);
+
+// The text and type a message box was made with; false when hwnd is not a message box.
+bool GetMessageBoxInfo(HWND hwnd, std::string* text, UINT* type);
+
+// Test hook: while set, creating a window of this class fails (CreateWindowEx returns null), so
+// that fallback paths can be exercised.
+void SetWindowCreationFailure(const char* className, bool fail);
+}  // namespace plat

@@ -42,6 +42,7 @@ public:
     LRESULT dialogResult = 0;
     bool dialogEnded = false;
     LONG_PTR dlgUser = 0;  // DWLP_USER
+    int defId = IDOK;  // the dialog's default button
 
     // Painting: the pending update area in client coordinates, and whether to erase it.
     bool needsPaint = false;
@@ -51,6 +52,9 @@ public:
     // Top-level windows own the surface their tree draws onto.
     std::shared_ptr<Surface> surface;
 
+    bool needsNcPaint = false;
+
+    bool messageBox = false;  // made by MessageBox; automation reads it as such
     bool destroyed = false;
     bool destroying = false;
 

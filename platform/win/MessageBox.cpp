@@ -1,0 +1,198 @@
+// Message boxes: a modal dialog with an icon, the text and a row of buttons; returns the id of the
+// button pressed.
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "platform/win/DialogTemplate.h"
+#include "platform/win/WinInternal.h"
+
+namespace {
+
+struct MessageBoxExtra : plat::WindowExtra {
+    std::string text;
+    UINT type = 0;
+};
+
+struct ButtonSpec {
+    int id;
+    const char* label;
+};
+
+std::vector<ButtonSpec> ButtonsFor(UINT type) {
+    switch (type & MB_TYPEMASK) {
+        case MB_OKCANCEL: return {{IDOK, "确定"}, {IDCANCEL, "取消"}};
+        case MB_YESNOCANCEL: return {{IDYES, "是(&Y)"}, {IDNO, "否(&N)"}, {IDCANCEL, "取消"}};
+        case MB_YESNO: return {{IDYES, "是(&Y)"}, {IDNO, "否(&N)"}};
+        case MB_RETRYCANCEL: return {{IDRETRY, "重试(&R)"}, {IDCANCEL, "取消"}};
+        default: return {{IDOK, "确定"}};
+    }
+}
+
+constexpr int kTextId = 0xFFFF;
+constexpr int kIconSize = 32;
+
+void DrawIcon(HDC dc, UINT type, int x, int y) {
+    UINT icon = type & MB_ICONMASK;
+    if (!icon) return;
+    COLORREF fill = icon == MB_ICONERROR ? RGB(200, 30, 30) : icon == MB_ICONWARNING ? RGB(240, 200, 0) : RGB(30, 80, 200);
+    HBRUSH brush = CreateSolidBrush(fill);
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    if (icon == MB_ICONWARNING) {
+        POINT tri[3] = {{x + kIconSize / 2, y}, {x + kIconSize - 1, y + kIconSize - 2}, {x, y + kIconSize - 2}};
+        Polygon(dc, tri, 3);
+    } else {
+        Ellipse(dc, x, y, x + kIconSize, y + kIconSize);
+    }
+    const char* mark = icon == MB_ICONERROR ? "X" : icon == MB_ICONWARNING ? "!" : icon == MB_ICONQUESTION ? "?" : "i";
+    LOGFONTA lf;
+    lf.lfHeight = -20;
+    lf.lfWeight = FW_BOLD;
+    HFONT font = CreateFontIndirect(&lf);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, icon == MB_ICONWARNING ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    RECT r{x, y + 2, x + kIconSize, y + kIconSize};
+    DrawTextA(dc, mark, 1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, oldFont);
+    DeleteObject(font);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(brush);
+    DeleteObject(pen);
+}
+
+LRESULT MessageBoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
+    plat::Window* w = plat::FromHandle(hwnd);
+    auto* extra = w ? dynamic_cast<MessageBoxExtra*>(w->extra.get()) : nullptr;
+    switch (msg) {
+        case WM_COMMAND: {
+            int id = LOWORD(wp);
+            if (id == IDCANCEL && extra) {
+                // Escape and the close box: Cancel when there is one, OK for a lone OK button.
+                auto buttons = ButtonsFor(extra->type);
+                bool hasCancel = std::any_of(buttons.begin(), buttons.end(), [](auto& b) { return b.id == IDCANCEL; });
+                if (!hasCancel) {
+                    if (buttons.size() == 1) EndDialog(hwnd, IDOK);
+                    return TRUE;
+                }
+            }
+            if (id >= IDOK && id <= IDNO) EndDialog(hwnd, id);
+            return TRUE;
+        }
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            if (extra) DrawIcon(dc, extra->type, 12, 12);
+            EndPaint(hwnd, &ps);
+            return TRUE;
+        }
+        default: return FALSE;
+    }
+}
+
+SIZE MeasureLines(const std::string& text) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    SIZE total{0, 0};
+    std::istringstream lines(text);
+    std::string line;
+    TEXTMETRICA tm;
+    GetTextMetricsA(dc, &tm);
+    int count = 0;
+    while (std::getline(lines, line)) {
+        SIZE s{};
+        GetTextExtentPoint32A(dc, line.c_str(), static_cast<int>(line.size()), &s);
+        total.cx = std::max(total.cx, s.cx);
+        ++count;
+    }
+    total.cy = std::max(1, count) * tm.tmHeight;
+    DeleteDC(dc);
+    return total;
+}
+
+int PxToDuX(int px) { return (px * 4 + plat::kBaseUnitX - 1) / plat::kBaseUnitX; }
+int PxToDuY(int px) { return (px * 8 + plat::kBaseUnitY - 1) / plat::kBaseUnitY; }
+
+}  // namespace
+
+namespace plat {
+bool GetMessageBoxInfo(HWND hwnd, std::string* text, UINT* type) {
+    Window* w = FromHandle(hwnd);
+    if (!w || !w->messageBox) return false;
+    auto* extra = dynamic_cast<MessageBoxExtra*>(w->extra.get());
+    if (!extra) return false;
+    if (text) *text = extra->text;
+    if (type) *type = extra->type;
+    return true;
+}
+}  // namespace plat
+
+int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
+    std::string body = text ? text : "";
+    SIZE textSize = MeasureLines(body);
+    auto buttons = ButtonsFor(type);
+    bool icon = (type & MB_ICONMASK) != 0;
+    // Layout in pixels, then the template in dialog units.
+    int textLeft = icon ? 12 + kIconSize + 12 : 16;
+    int buttonW = 75, buttonH = 23, gap = 8;
+    int rowW = static_cast<int>(buttons.size()) * buttonW + (static_cast<int>(buttons.size()) - 1) * gap;
+    int clientW = std::max(textLeft + textSize.cx + 20, rowW + 32);
+    clientW = std::min(std::max(clientW, 180), 900);
+    int textTop = std::max(12, 12 + (kIconSize - textSize.cy) / 2);
+    int textBottom = std::max(textTop + textSize.cy, icon ? 12 + kIconSize : 0);
+    int buttonsTop = textBottom + 16;
+    int clientH = buttonsTop + buttonH + 12;
+
+    DialogTemplate t;
+    t.caption = caption ? caption : "错误";
+    t.cx = PxToDuX(clientW);
+    t.cy = PxToDuY(clientH);
+    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    DialogItemTemplate label;
+    label.className = "Static";
+    label.id = kTextId;
+    label.text = body;
+    label.x = PxToDuX(textLeft);
+    label.y = PxToDuY(textTop);
+    label.cx = PxToDuX(textSize.cx + 8);
+    label.cy = PxToDuY(textSize.cy + 2);
+    label.style = WS_CHILD | WS_VISIBLE | SS_LEFT;
+    t.items.push_back(label);
+    int x = (clientW - rowW) / 2;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        DialogItemTemplate b;
+        b.className = "Button";
+        b.id = buttons[i].id;
+        b.text = buttons[i].label;
+        b.x = PxToDuX(x);
+        b.y = PxToDuY(buttonsTop);
+        b.cx = PxToDuX(buttonW) - 1;
+        b.cy = PxToDuY(buttonH) - 1;
+        b.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? BS_DEFPUSHBUTTON | WS_GROUP : BS_PUSHBUTTON);
+        t.items.push_back(b);
+        x += buttonW + gap;
+    }
+    t.style |= WS_VISIBLE;
+    struct Ctx {
+        std::string text;
+        UINT type;
+    } ctx{body, type};
+    plat::HookNextWindowCreation(
+        [](HWND hwnd, void* c) {
+            auto* ctx = static_cast<Ctx*>(c);
+            plat::Window* w = plat::FromHandle(hwnd);
+            w->messageBox = true;
+            auto extra = std::make_unique<MessageBoxExtra>();
+            extra->text = ctx->text;
+            extra->type = ctx->type;
+            w->extra = std::move(extra);
+        },
+        &ctx);
+    LRESULT r = DialogBoxIndirectParamA(nullptr, &t, owner, MessageBoxProc, 0);
+    return r < 0 ? 0 : static_cast<int>(r);
+}
+
+BOOL MessageBeep(UINT) { return TRUE; }

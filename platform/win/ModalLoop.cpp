@@ -1,0 +1,124 @@
+// The modal loop: posted messages first, then painting, then input from the event source.
+#include <vector>
+
+#include "platform/screen/Screen.h"
+#include "platform/win/WinInternal.h"
+
+namespace {
+
+std::vector<HWND>& ModalStack() {
+    static std::vector<HWND> stack;
+    return stack;
+}
+
+plat::PreTranslateHook g_preTranslate = nullptr;
+
+bool Ended(HWND modal) {
+    plat::Window* w = plat::FromHandle(modal);
+    return !w || w->dialogEnded;
+}
+
+bool IsEffectivelyEnabled(plat::Window* w) {
+    for (plat::Window* a = w; a; a = a->isChild() ? a->parent : nullptr)
+        if (!a->isEnabledSelf()) return false;
+    return true;
+}
+
+// Input reaches only the innermost modal window, the popups it owns, and their children.
+bool InputAllowed(HWND target) {
+    plat::Window* w = plat::FromHandle(target);
+    if (!w || !IsEffectivelyEnabled(w)) return false;
+    HWND modal = plat::InnermostModalWindow();
+    if (!modal) return true;
+    plat::Window* top = w->topLevel();
+    for (plat::Window* o = top; o; o = o->owner)
+        if (o == plat::FromHandle(modal)) return true;
+    return false;
+}
+
+void DispatchInput(const plat::internal::QueuedMessage& q) {
+    if (!InputAllowed(q.hwnd)) return;
+    MSG msg{q.hwnd, q.message, q.wParam, q.lParam};
+    if (g_preTranslate && g_preTranslate(msg)) return;
+    HWND modal = plat::InnermostModalWindow();
+    HWND dlg = modal ? modal : GetAncestorTopLevel(q.hwnd);
+    if (dlg && plat::FromHandle(dlg) && plat::FromHandle(dlg)->isDialog &&
+        plat::internal::DialogManagerHandles(dlg, msg))
+        return;
+    SendMessageA(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+}
+
+bool DispatchOne() {
+    auto& q = plat::internal::Queue();
+    if (q.empty()) return false;
+    plat::internal::QueuedMessage m = q.front();
+    q.pop_front();
+    if (m.input)
+        DispatchInput(m);
+    else if (m.hwnd)
+        SendMessageA(m.hwnd, m.message, m.wParam, m.lParam);
+    return true;
+}
+
+void Cancel(HWND modal) {
+    plat::Window* w = plat::FromHandle(modal);
+    if (!w) return;
+    SendMessageA(modal, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    while (DispatchOne()) {
+    }
+    // A window that ignores Cancel is ended all the same: a run without input must not hang.
+    if (!Ended(modal)) plat::EndModalLoop(modal, IDCANCEL);
+}
+
+}  // namespace
+
+namespace plat {
+
+HWND InnermostModalWindow() {
+    auto& s = ModalStack();
+    return s.empty() ? nullptr : s.back();
+}
+
+int ModalDepth() { return static_cast<int>(ModalStack().size()); }
+
+void SetPreTranslateHook(PreTranslateHook hook) { g_preTranslate = hook; }
+
+void EndModalLoop(HWND modal, LRESULT result) {
+    Window* w = FromHandle(modal);
+    if (!w) return;
+    w->dialogResult = result;
+    w->dialogEnded = true;
+}
+
+bool PumpPending() {
+    bool any = false;
+    while (DispatchOne()) any = true;
+    if (internal::PaintPending()) {
+        any = true;
+        Screen::instance().eventSource().present();
+    }
+    return any;
+}
+
+LRESULT RunModalLoop(HWND modal) {
+    Window* w = FromHandle(modal);
+    if (!w) return -1;
+    auto keep = Retain(modal);
+    w->dialogEnded = false;
+    ModalStack().push_back(modal);
+    while (!Ended(modal)) {
+        if (DispatchOne()) continue;
+        if (internal::PaintPending()) {
+            Screen::instance().eventSource().present();
+            continue;
+        }
+        if (Ended(modal)) break;
+        if (!Screen::instance().eventSource().pump(ModalState{modal, ModalDepth()})) Cancel(modal);
+    }
+    ModalStack().pop_back();
+    LRESULT result = keep->destroyed && !keep->dialogEnded ? IDCANCEL : keep->dialogResult;
+    keep->dialogEnded = false;
+    return result;
+}
+
+}  // namespace plat

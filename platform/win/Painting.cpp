@@ -1,0 +1,206 @@
+// Invalidation and the paint cycle: a window's pending area is painted by WM_PAINT, parent first,
+// then its children in z-order; there is no backing store per child, so a child drawn outside the
+// cycle is painted over when its parent repaints that area.
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/gdi/DeviceContext.h"
+#include "platform/win/WinInternal.h"
+
+namespace {
+
+std::unordered_map<HDC, HWND>& DcWindows() {
+    static std::unordered_map<HDC, HWND> map;
+    return map;
+}
+
+RECT Intersect(const RECT& a, const RECT& b) {
+    RECT r;
+    if (!IntersectRect(&r, &a, &b)) return RECT{};
+    return r;
+}
+
+RECT Offset(RECT r, POINT o) {
+    OffsetRect(&r, o.x, o.y);
+    return r;
+}
+
+// The part of the top-level surface that w's client area may draw on: its client rectangle cut by
+// every ancestor's client rectangle.
+RECT VisibleClientOnSurface(plat::Window* w) {
+    RECT clip = Offset(w->clientRect(), w->clientOriginOnSurface());
+    for (plat::Window* a = w->isChild() ? w->parent : nullptr; a; a = a->isChild() ? a->parent : nullptr)
+        clip = Intersect(clip, Offset(a->clientRect(), a->clientOriginOnSurface()));
+    if (!IsWindowVisible(w)) return RECT{};
+    return clip;
+}
+
+std::string TargetName(plat::Window* w) {
+    return w->className + ":" + std::to_string(static_cast<long long>(static_cast<int>(w->id)));
+}
+
+HDC MakeDC(plat::Window* w, POINT origin, RECT clip) {
+    plat::Window* top = w->topLevel();
+    HDC dc = plat::CreateSurfaceDC(top->surface, origin, clip, plat::ActiveRecorder(), TargetName(w));
+    if (dc) DcWindows()[dc] = w;
+    if (dc && w->font) SelectObject(dc, w->font);
+    return dc;
+}
+
+void MarkTree(plat::Window* w, RECT area, bool erase) {
+    RECT client = w->clientRect();
+    RECT r = Intersect(area, client);
+    if (!IsRectEmpty(&r)) {
+        if (w->needsPaint)
+            UnionRect(&w->updateRect, &w->updateRect, &r);
+        else
+            w->updateRect = r;
+        w->needsPaint = true;
+        w->needsErase = w->needsErase || erase;
+    }
+    // Children inside the area are painted over by this window, so they repaint too.
+    for (auto& c : w->children) {
+        if (c->destroyed || !c->isVisibleSelf()) continue;
+        RECT cr = Intersect(area, c->rect);
+        if (IsRectEmpty(&cr)) continue;
+        c->needsNcPaint = true;
+        RECT in = c->nonClientInsets();
+        OffsetRect(&cr, -c->rect.left - in.left, -c->rect.top - in.top);
+        MarkTree(c.get(), cr, true);
+    }
+}
+
+bool PaintTree(plat::Window* w) {
+    if (w->destroyed || !w->isVisibleSelf()) return false;
+    bool painted = false;
+    auto keep = plat::Retain(w);
+    if (w->needsNcPaint) {
+        w->needsNcPaint = false;
+        SendMessageA(w, WM_NCPAINT, 1, 0);
+        painted = true;
+    }
+    if (w->needsPaint && !w->destroyed) {
+        SendMessageA(w, WM_PAINT, 0, 0);
+        w->needsPaint = false;  // a handler that did not validate is not asked again and again
+        painted = true;
+    }
+    // Copy: a paint handler may create or destroy children.
+    auto children = w->children;
+    for (auto& c : children) painted = PaintTree(c.get()) || painted;
+    return painted;
+}
+
+}  // namespace
+
+namespace plat::internal {
+
+bool PaintPending() {
+    bool any = false;
+    // A paint handler may invalidate again; a few passes settle it without looping for ever.
+    for (int pass = 0; pass < 4; ++pass) {
+        bool painted = false;
+        auto tops = TopLevelWindows();
+        for (auto& t : tops) painted = PaintTree(t.get()) || painted;
+        if (!painted) break;
+        any = true;
+    }
+    return any;
+}
+
+}  // namespace plat::internal
+
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
+    if (!hwnd) {
+        for (auto& t : plat::TopLevelWindows()) {
+            t->needsNcPaint = true;
+            InvalidateRect(t.get(), nullptr, erase);
+        }
+        return TRUE;
+    }
+    plat::Window* w = plat::FromHandle(hwnd);
+    if (!w) return FALSE;
+    RECT area = rect ? *rect : w->clientRect();
+    MarkTree(w, area, erase != FALSE);
+    return TRUE;
+}
+
+BOOL ValidateRect(HWND hwnd, const RECT*) {
+    plat::Window* w = plat::FromHandle(hwnd);
+    if (!w) return FALSE;
+    w->needsPaint = false;
+    w->needsErase = false;
+    return TRUE;
+}
+
+BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags) {
+    plat::Window* w = plat::FromHandle(hwnd);
+    if (!w) return FALSE;
+    if (flags & RDW_FRAME) w->needsNcPaint = true;
+    if (flags & RDW_INVALIDATE) InvalidateRect(hwnd, rect, (flags & RDW_ERASE) ? TRUE : FALSE);
+    if (flags & RDW_UPDATENOW) UpdateWindow(hwnd);
+    return TRUE;
+}
+
+BOOL UpdateWindow(HWND hwnd) {
+    plat::Window* w = plat::FromHandle(hwnd);
+    if (!w) return FALSE;
+    PaintTree(w);
+    return TRUE;
+}
+
+BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL) {
+    plat::Window* w = plat::FromHandle(hwnd);
+    if (!w) return FALSE;
+    if (rect) *rect = w->needsPaint ? w->updateRect : RECT{};
+    return w->needsPaint;
+}
+
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
+    plat::Window* w = plat::FromHandle(hwnd);
+    if (!w || !ps) return nullptr;
+    RECT update = w->needsPaint ? w->updateRect : RECT{};
+    bool erase = w->needsErase;
+    w->needsPaint = false;
+    w->needsErase = false;
+    POINT origin = w->clientOriginOnSurface();
+    RECT clip = Intersect(VisibleClientOnSurface(w), Offset(update, origin));
+    HDC dc = MakeDC(w, origin, clip);
+    ps->hdc = dc;
+    ps->rcPaint = update;
+    ps->fErase = FALSE;
+    if (erase && dc) ps->fErase = SendMessageA(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) ? FALSE : TRUE;
+    return dc;
+}
+
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
+    if (ps && ps->hdc) ReleaseDC(hwnd, ps->hdc);
+    return TRUE;
+}
+
+HDC GetDC(HWND hwnd) {
+    plat::Window* w = plat::FromHandle(hwnd);
+    if (!w) return nullptr;
+    return MakeDC(w, w->clientOriginOnSurface(), VisibleClientOnSurface(w));
+}
+
+HDC GetWindowDC(HWND hwnd) {
+    plat::Window* w = plat::FromHandle(hwnd);
+    if (!w) return nullptr;
+    POINT origin = w->windowOriginOnSurface();
+    RECT clip{origin.x, origin.y, origin.x + w->width(), origin.y + w->height()};
+    if (w->isChild()) clip = Intersect(clip, VisibleClientOnSurface(w->parent));
+    if (!IsWindowVisible(hwnd)) clip = RECT{};
+    return MakeDC(w, origin, clip);
+}
+
+int ReleaseDC(HWND, HDC dc) {
+    if (!dc) return 0;
+    DcWindows().erase(dc);
+    plat::DestroySurfaceDC(dc);
+    return 1;
+}
+
+HWND WindowFromDC(HDC dc) {
+    auto it = DcWindows().find(dc);
+    return it == DcWindows().end() ? nullptr : it->second;
+}

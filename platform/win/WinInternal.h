@@ -1,0 +1,42 @@
+// Shared state of the window system's own source files.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "platform/win/ModalLoop.h"
+#include "platform/win/Window.h"
+
+namespace plat::internal {
+
+struct QueuedMessage {
+    HWND hwnd = nullptr;
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    bool input = false;  // keyboard or mouse input: pre-translated by the modal loop
+};
+
+std::deque<QueuedMessage>& Queue();
+void PostInput(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+void DropMessagesFor(HWND hwnd);
+
+bool PaintPending();  // paints every window that needs it; true when anything was painted
+void ForgetTimersOf(HWND hwnd);
+void FireTimersUntil(DWORD now);
+void OnWindowDestroyed(Window* w);  // focus, capture, active window
+void ResetWindowSystem();  // destroys all windows, clears queue, timers, focus
+
+// Dialog manager pieces used by the loop.
+bool DialogManagerHandles(HWND dlg, const MSG& msg);
+void DialogFocus(HWND dlg, HWND ctl);  // as the Tab key gives focus: an edit selects all
+
+void RunCreationHook(HWND hwnd);
+void PaintNonClient(HWND hwnd);
+RECT CloseBoxRect(Window* w);  // in window coordinates; empty when the window has no close box
+void ForgetAllTimers();
+
+extern bool g_creationFailures;  // fast check before looking up the failure list
+bool CreationShouldFail(const char* className);
+
+}  // namespace plat::internal
