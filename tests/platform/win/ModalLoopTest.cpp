@@ -1,0 +1,143 @@
+// Modal loops: nested loops that take input from the same source, cancelling when the source runs
+// dry, and dialogs destroyed by their own handlers.
+#include <gtest/gtest.h>
+
+#include "CoreTestSupport.h"
+#include "platform/win/Window.h"
+
+using namespace coretest;
+
+namespace {
+
+struct Outcome {
+    int messageBoxResult = -1;
+    bool destroyOnClick = false;
+    bool ignoreCancel = false;
+} g_outcome;
+
+LRESULT AskingDialog(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
+    if (msg != WM_COMMAND) return FALSE;
+    switch (LOWORD(wp)) {
+        case 4001:
+            if (g_outcome.destroyOnClick) {
+                DestroyWindow(hwnd);
+                return TRUE;
+            }
+            g_outcome.messageBoxResult = MessageBoxA(hwnd, "要继续吗？", "提示", MB_OKCANCEL | MB_ICONQUESTION);
+            return TRUE;
+        case IDCANCEL:
+            if (!g_outcome.ignoreCancel) EndDialog(hwnd, IDCANCEL);
+            return TRUE;
+        default: return FALSE;
+    }
+}
+
+DialogTemplate AskingTemplate() {
+    DialogTemplate t;
+    t.caption = "询问";
+    t.cx = 160;
+    t.cy = 80;
+    t.items = {Probe(4001, "push", 10, 10)};
+    return t;
+}
+
+class ModalLoop : public ::testing::Test {
+protected:
+    ScreenReset reset;
+    StepSource source;
+    void SetUp() override {
+        g_outcome = Outcome{};
+        plat::Screen::instance().setEventSource(&source);
+    }
+    static void clickControl(int id) {
+        RECT r;
+        GetWindowRect(GetDlgItem(plat::InnermostModalWindow(), id), &r);
+        plat::Screen::instance().mouseDown((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        plat::Screen::instance().mouseUp((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        // The probe reports a click only through BM_CLICK; a real button would on mouse up.
+        SendDlgItemMessageA(plat::InnermostModalWindow(), id, BM_CLICK, 0, 0);
+    }
+};
+
+TEST_F(ModalLoop, MessageBoxOpenedByAHandlerTakesTheNextStep) {
+    std::string seenText;
+    int depthInBox = 0;
+    source.steps.push_back([] { clickControl(4001); });
+    source.steps.push_back([&] {
+        depthInBox = plat::ModalDepth();
+        plat::GetMessageBoxInfo(plat::InnermostModalWindow(), &seenText, nullptr);
+        plat::Screen::instance().keyDown(VK_RETURN);
+    });
+    source.steps.push_back([] { plat::Screen::instance().keyDown(VK_ESCAPE); });
+    DialogTemplate t = AskingTemplate();
+    LRESULT result = DialogBoxIndirectParamA(nullptr, &t, nullptr, AskingDialog, 0);
+    EXPECT_EQ(depthInBox, 2);
+    EXPECT_EQ(seenText, "要继续吗？");
+    EXPECT_EQ(g_outcome.messageBoxResult, IDOK);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(source.dryPumps, 0);
+    EXPECT_EQ(plat::ModalDepth(), 0);
+}
+
+TEST_F(ModalLoop, SourceRunningDryCancelsEveryOpenLoop) {
+    source.steps.push_back([] { clickControl(4001); });  // opens the message box, then nothing more
+    DialogTemplate t = AskingTemplate();
+    LRESULT result = DialogBoxIndirectParamA(nullptr, &t, nullptr, AskingDialog, 0);
+    EXPECT_EQ(g_outcome.messageBoxResult, IDCANCEL);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(source.dryPumps, 2);
+}
+
+TEST_F(ModalLoop, DialogThatIgnoresCancelIsEndedAllTheSame) {
+    g_outcome.ignoreCancel = true;
+    DialogTemplate t = AskingTemplate();
+    EXPECT_EQ(DialogBoxIndirectParamA(nullptr, &t, nullptr, AskingDialog, 0), IDCANCEL);
+    EXPECT_TRUE(plat::TopLevelWindows().empty());
+}
+
+TEST_F(ModalLoop, DialogDestroyedByItsOwnHandlerEndsTheLoop) {
+    g_outcome.destroyOnClick = true;
+    source.steps.push_back([] { clickControl(4001); });
+    DialogTemplate t = AskingTemplate();
+    EXPECT_EQ(DialogBoxIndirectParamA(nullptr, &t, nullptr, AskingDialog, 0), IDCANCEL);
+    EXPECT_EQ(source.dryPumps, 0);
+    EXPECT_TRUE(plat::TopLevelWindows().empty());
+}
+
+TEST(Timers, FireAtTheirDueTimesWhenTheClockAdvances) {
+    ScreenReset reset;
+    static std::vector<DWORD> fired;
+    fired.clear();
+    HWND w = CreateWindowExA(0, "CoreProbe", "t", WS_POPUP, 0, 0, 10, 10, nullptr, 0, nullptr, nullptr);
+    SetTimer(w, 5, 100, [](HWND, UINT, UINT_PTR, DWORD) { fired.push_back(GetTickCount()); });
+    plat::Screen::instance().advanceClock(350);
+    EXPECT_EQ(fired, (std::vector<DWORD>{100, 200, 300}));
+    KillTimer(w, 5);
+    plat::Screen::instance().advanceClock(500);
+    EXPECT_EQ(fired.size(), 3u);
+    EXPECT_EQ(GetTickCount(), 850u);
+}
+
+TEST(Messages, PostedMessagesArriveInOrderAfterTheSendsOfTheHandler) {
+    ScreenReset reset;
+    static std::vector<UINT> got;
+    got.clear();
+    WNDCLASSA wc;
+    wc.lpszClassName = "CoreOrder";
+    wc.lpfnWndProc = [](HWND h, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+        if (m >= WM_USER) got.push_back(m - WM_USER);
+        if (m == WM_USER + 1) {
+            PostMessageA(h, WM_USER + 3, 0, 0);
+            SendMessageA(h, WM_USER + 2, 0, 0);
+        }
+        return DefWindowProcA(h, m, wp, lp);
+    };
+    RegisterClassA(&wc);
+    HWND w = CreateWindowExA(0, "CoreOrder", "", WS_POPUP, 0, 0, 10, 10, nullptr, 0, nullptr, nullptr);
+    PostMessageA(w, WM_USER + 1, 0, 0);
+    PostMessageA(w, WM_USER + 4, 0, 0);
+    plat::PumpPending();
+    EXPECT_EQ(got, (std::vector<UINT>{1, 2, 4, 3}));
+}
+
+}  // namespace
