@@ -105,7 +105,13 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, const DialogTemplate* tmpl, 
     LRESULT setFocus = SendMessageA(dlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
     if (!plat::FromHandle(dlg)) return nullptr;
     if (tmpl->style & WS_VISIBLE) ShowWindow(dlg, SW_SHOWNORMAL);
-    if (setFocus && !child && first && plat::FromHandle(first)) plat::internal::DialogFocus(dlg, first);
+    if (setFocus && !child) {
+        // A dialog with nothing to focus takes the keyboard itself, so Enter and Escape reach it.
+        if (first && plat::FromHandle(first))
+            plat::internal::DialogFocus(dlg, first);
+        else
+            SetFocus(dlg);
+    }
     return dlg;
 }
 

@@ -18,15 +18,19 @@ bool Eligible(plat::Window* w) { return !w->destroyed && w->isVisibleSelf() && w
 
 bool IsControlParent(plat::Window* w) { return (w->exStyle & WS_EX_CONTROLPARENT) != 0; }
 
-void CollectTabStops(plat::Window* parent, std::vector<plat::Window*>& out) {
+// Every visible, enabled control of the dialog in tab order, looking into nested control parents
+// (property pages) instead of stopping at them.
+void CollectControls(plat::Window* parent, std::vector<plat::Window*>& out) {
     for (auto& c : parent->children) {
         if (!Eligible(c.get())) continue;
         if (IsControlParent(c.get()))
-            CollectTabStops(c.get(), out);
-        else if (c->style & WS_TABSTOP)
+            CollectControls(c.get(), out);
+        else
             out.push_back(c.get());
     }
 }
+
+bool IsTabStop(plat::Window* w) { return (w->style & WS_TABSTOP) != 0; }
 
 UINT DlgCode(HWND hwnd, const MSG* msg) {
     return static_cast<UINT>(SendMessageA(hwnd, WM_GETDLGCODE, msg ? msg->wParam : 0, reinterpret_cast<LPARAM>(msg)));
@@ -100,18 +104,27 @@ void PressCancel(HWND dlg) {
 HWND GetNextDlgTabItem(HWND dlg, HWND ctl, BOOL previous) {
     plat::Window* d = plat::FromHandle(dlg);
     if (!d) return nullptr;
-    std::vector<plat::Window*> stops;
-    CollectTabStops(d, stops);
-    if (stops.empty()) return nullptr;
-    // The control itself or the ancestor of it that is a tab stop (the edit inside a combo box).
-    plat::Window* from = plat::FromHandle(ctl);
-    auto pos = stops.end();
-    for (plat::Window* a = from; a && a != d && pos == stops.end(); a = a->isChild() ? a->parent : nullptr)
-        pos = std::find(stops.begin(), stops.end(), a);
-    if (pos == stops.end()) return previous ? stops.back() : stops.front();
-    size_t i = static_cast<size_t>(pos - stops.begin());
-    size_t n = stops.size();
-    return stops[previous ? (i + n - 1) % n : (i + 1) % n];
+    std::vector<plat::Window*> all;
+    CollectControls(d, all);
+    if (std::none_of(all.begin(), all.end(), IsTabStop)) return nullptr;
+    // The control itself, or its ancestor among the dialog's controls (the edit inside a combo box).
+    auto pos = all.end();
+    for (plat::Window* a = plat::FromHandle(ctl); a && a != d && pos == all.end(); a = a->isChild() ? a->parent : nullptr)
+        pos = std::find(all.begin(), all.end(), a);
+    size_t n = all.size();
+    if (pos == all.end()) {
+        auto it = previous ? std::find_if(all.rbegin(), all.rend(), IsTabStop).base() - 1
+                           : std::find_if(all.begin(), all.end(), IsTabStop);
+        return *it;
+    }
+    // From a control that is no tab stop itself (a radio inside its group) the walk goes on from
+    // where it sits.
+    size_t i = static_cast<size_t>(pos - all.begin());
+    for (size_t step = 1; step <= n; ++step) {
+        plat::Window* c = all[previous ? (i + n - step) % n : (i + step) % n];
+        if (IsTabStop(c)) return c;
+    }
+    return ctl;
 }
 
 HWND GetNextDlgGroupItem(HWND, HWND ctl, BOOL previous) {
@@ -152,7 +165,15 @@ bool DialogManagerHandles(HWND dlg, const MSG& msg) {
     switch (key) {
         case VK_TAB: {
             if (code & DLGC_WANTTAB) return false;
-            HWND next = GetNextDlgTabItem(dlg, focus, GetKeyState(VK_SHIFT) < 0);
+            bool back = GetKeyState(VK_SHIFT) < 0;
+            HWND next = GetNextDlgTabItem(dlg, focus, back);
+            // Tab leaves a radio group as a whole: a tab stop inside the group being left is passed over.
+            plat::Window* from = plat::FromHandle(focus);
+            auto group = from ? GroupOf(from) : std::vector<plat::Window*>{};
+            for (size_t guard = 0; next && next != focus && guard < 64; ++guard) {
+                if (std::find(group.begin(), group.end(), plat::FromHandle(next)) == group.end() || !IsRadio(focus)) break;
+                next = GetNextDlgTabItem(dlg, next, back);
+            }
             if (next && IsRadio(next)) next = CheckedRadioOfGroup(next);
             DialogFocus(dlg, next);
             return true;

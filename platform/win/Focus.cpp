@@ -73,6 +73,9 @@ HWND SetActiveWindow(HWND hwnd) {
 
 short GetKeyState(int vk) {
     auto& screen = plat::Screen::instance();
-    bool down = (vk == VK_SHIFT && screen.shiftDown()) || (vk == VK_CONTROL && screen.controlDown());
+    auto& during = plat::internal::DispatchKeyState();
+    bool shift = during.active ? during.shift : screen.shiftDown();
+    bool control = during.active ? during.control : screen.controlDown();
+    bool down = (vk == VK_SHIFT && shift) || (vk == VK_CONTROL && control);
     return down ? static_cast<short>(0x8000) : 0;
 }

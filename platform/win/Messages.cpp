@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/screen/Screen.h"
 #include "platform/win/WinInternal.h"
 
 namespace plat::internal {
@@ -12,7 +13,15 @@ std::deque<QueuedMessage>& Queue() {
     return queue;
 }
 
-void PostInput(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { Queue().push_back({hwnd, msg, wp, lp, true}); }
+void PostInput(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto& screen = Screen::instance();
+    Queue().push_back({hwnd, msg, wp, lp, true, screen.shiftDown(), screen.controlDown()});
+}
+
+KeyStateOverride& DispatchKeyState() {
+    static KeyStateOverride state;
+    return state;
+}
 
 void DropMessagesFor(HWND hwnd) {
     auto& q = Queue();

@@ -38,6 +38,14 @@ bool InputAllowed(HWND target) {
 
 void DispatchInput(const plat::internal::QueuedMessage& q) {
     if (!InputAllowed(q.hwnd)) return;
+    auto& keys = plat::internal::DispatchKeyState();
+    auto saved = keys;
+    keys = {true, q.shift, q.control};
+    struct Restore {
+        plat::internal::KeyStateOverride& keys;
+        plat::internal::KeyStateOverride saved;
+        ~Restore() { keys = saved; }
+    } restore{keys, saved};
     MSG msg{q.hwnd, q.message, q.wParam, q.lParam};
     if (g_preTranslate && g_preTranslate(msg)) return;
     HWND modal = plat::InnermostModalWindow();

@@ -51,13 +51,21 @@ void ForgetTimersOf(HWND hwnd) {
     t.erase(std::remove_if(t.begin(), t.end(), [&](const Timer& x) { return x.hwnd == hwnd; }), t.end());
 }
 
-void FireTimersUntil(DWORD now) {
+bool NextTimerDue(DWORD* due) {
+    auto& t = Timers();
+    if (t.empty()) return false;
+    *due = std::min_element(t.begin(), t.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; })->due;
+    return true;
+}
+
+void FireTimersDueBy(DWORD now) {
     for (;;) {
         auto& t = Timers();
         auto next = std::min_element(t.begin(), t.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; });
         if (next == t.end() || next->due > now) return;
         Timer fired = *next;
         next->due += next->interval;
+        if (next->due <= now) next->due = now + next->interval;  // a late timer fires once, not in a burst
         if (fired.proc)
             fired.proc(fired.hwnd, WM_TIMER, fired.id, fired.due);
         else

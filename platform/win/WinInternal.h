@@ -15,7 +15,17 @@ struct QueuedMessage {
     WPARAM wParam = 0;
     LPARAM lParam = 0;
     bool input = false;  // keyboard or mouse input: pre-translated by the modal loop
+    bool shift = false;  // Shift and Ctrl as they were when the input was given
+    bool control = false;
 };
+
+// While an input message is dispatched, GetKeyState answers for the moment it was given.
+struct KeyStateOverride {
+    bool active = false;
+    bool shift = false;
+    bool control = false;
+};
+KeyStateOverride& DispatchKeyState();
 
 std::deque<QueuedMessage>& Queue();
 void PostInput(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
@@ -23,7 +33,10 @@ void DropMessagesFor(HWND hwnd);
 
 bool PaintPending();  // paints every window that needs it; true when anything was painted
 void ForgetTimersOf(HWND hwnd);
-void FireTimersUntil(DWORD now);
+// The due time of the earliest timer; false when there is none.
+bool NextTimerDue(DWORD* due);
+// Fires every timer due at or before `now` once, in due order.
+void FireTimersDueBy(DWORD now);
 void OnWindowDestroyed(Window* w);  // focus, capture, active window
 void ResetWindowSystem();  // destroys all windows, clears queue, timers, focus
 

@@ -43,12 +43,17 @@ protected:
         page.items = {Probe(2001, "p1", 5, 5), Probe(2002, "p2", 5, 20)};
         ASSERT_NE(CreateDialogIndirectParamA(nullptr, &page, dlg, nullptr, 0), nullptr);
 
-        for (auto [id, text, y, style] : {std::tuple{1005, "b", 80, WS_TABSTOP},
-                                          std::tuple{3001, "radio", 95, WS_TABSTOP | WS_GROUP},
-                                          std::tuple{3002, "radio", 110, 0}, std::tuple{3003, "radio", 125, 0},
-                                          std::tuple{IDOK, "push", 140, WS_TABSTOP | WS_GROUP},
-                                          std::tuple{IDCANCEL, "push", 155, WS_TABSTOP}}) {
-            DialogItemTemplate item = Probe(id, text, 5, y, static_cast<DWORD>(style));
+        struct Extra {
+            int id;
+            const char* text;
+            int y;
+            DWORD style;
+        };
+        const Extra extras[] = {{1005, "b", 80, WS_TABSTOP},          {3001, "radio", 95, WS_TABSTOP | WS_GROUP},
+                                {3002, "radio", 110, 0},               {3003, "radio", 125, 0},
+                                {IDOK, "push", 140, WS_TABSTOP | WS_GROUP}, {IDCANCEL, "push", 155, WS_TABSTOP}};
+        for (auto [id, text, y, style] : extras) {
+            DialogItemTemplate item = Probe(id, text, 5, y, style);
             HWND h = CreateWindowExA(0, "CoreProbe", text, item.style, 10, y * 2, 60, 20, dlg, id, nullptr, nullptr);
             ASSERT_NE(h, nullptr);
         }
