@@ -170,6 +170,14 @@ HCURSOR LoadCursorArrow();
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 
+// ---- caret: one per process, owned by the window that has the focus ----------------------------
+BOOL CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height);
+BOOL DestroyCaret();
+BOOL SetCaretPos(int x, int y);  // client coordinates of the caret's window
+BOOL GetCaretPos(POINT* p);
+BOOL ShowCaret(HWND hwnd);
+BOOL HideCaret(HWND hwnd);
+
 // ---- clipboard (text only) ----------------------------------------------------------------------
 namespace plat {
 void SetClipboardText(const std::string& ansi);
