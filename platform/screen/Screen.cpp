@@ -1,6 +1,8 @@
 // The desktop: framebuffer, clock, input routing and the current event source.
 #include "platform/screen/Screen.h"
 
+#include <algorithm>
+
 #include "platform/gdi/Surface.h"
 #include "platform/win/WinInternal.h"
 
@@ -51,7 +53,11 @@ void Screen::setEventSource(EventSource* source) { source_ = source; }
 void Screen::advanceClock(DWORD ms) {
     DWORD target = clock_ + ms;
     // Timers fire at their own due times, so a handler reading the clock sees that time.
-    internal::FireTimersUntil(target);
+    DWORD due = 0;
+    while (internal::NextTimerDue(&due) && due <= target) {
+        clock_ = std::max(clock_, due);
+        internal::FireTimersDueBy(clock_);
+    }
     clock_ = target;
 }
 
@@ -82,10 +88,14 @@ void RouteMouse(POINT p, UINT msg, WPARAM flags) {
     internal::PostInput(target, msg, flags, MAKELPARAM(c.x, c.y));
 }
 
+// The focused window, unless the focus sits outside the innermost modal window: then the modal
+// window itself, so its dialog manager still sees Enter and Escape.
 HWND KeyboardTarget() {
-    if (HWND f = GetFocus()) return f;
-    if (HWND m = InnermostModalWindow()) return m;
-    return GetActiveWindow();
+    HWND focus = GetFocus();
+    HWND modal = InnermostModalWindow();
+    if (focus && (!modal || GetAncestorTopLevel(focus) == modal)) return focus;
+    if (modal) return modal;
+    return focus ? focus : GetActiveWindow();
 }
 
 }  // namespace
@@ -108,9 +118,13 @@ void Screen::mouseUp(int x, int y, bool right) {
 void Screen::mouseDoubleClick(int x, int y) {
     mouseDown(x, y);
     mouseUp(x, y);
+    mouseSecondPress(x, y);
+    mouseUp(x, y);
+}
+
+void Screen::mouseSecondPress(int x, int y) {
     cursor_ = POINT{x, y};
     RouteMouse(cursor_, WM_LBUTTONDBLCLK, KeyFlags(shift_, control_, MK_LBUTTON));
-    mouseUp(x, y);
 }
 
 void Screen::keyDown(UINT vk) {

@@ -32,7 +32,8 @@ public:
     void mouseMove(int x, int y);
     void mouseDown(int x, int y, bool right = false);
     void mouseUp(int x, int y, bool right = false);
-    void mouseDoubleClick(int x, int y);
+    void mouseDoubleClick(int x, int y);  // a whole double click: press, release, second press, release
+    void mouseSecondPress(int x, int y);  // the second press of a double click (WM_LBUTTONDBLCLK)
     void keyDown(UINT vk);
     void keyUp(UINT vk);
     void character(UINT code);  // one WM_CHAR; a GBK character carries both bytes (lead in the high byte)
