@@ -108,6 +108,7 @@ inline constexpr int WHITE_PEN = 6;
 inline constexpr int BLACK_PEN = 7;
 inline constexpr int NULL_PEN = 8;
 inline constexpr int DEFAULT_GUI_FONT = 17;
+inline constexpr UINT DT_TOP = 0x0;
 inline constexpr UINT DT_LEFT = 0x0;
 inline constexpr UINT DT_CENTER = 0x1;
 inline constexpr UINT DT_RIGHT = 0x2;
@@ -115,15 +116,19 @@ inline constexpr UINT DT_VCENTER = 0x4;
 inline constexpr UINT DT_BOTTOM = 0x8;
 inline constexpr UINT DT_WORDBREAK = 0x10;
 inline constexpr UINT DT_SINGLELINE = 0x20;
+inline constexpr UINT DT_NOCLIP = 0x100;
 inline constexpr UINT DT_NOPREFIX = 0x800;
 inline constexpr UINT DT_CALCRECT = 0x400;
 inline constexpr UINT DT_END_ELLIPSIS = 0x8000;
 inline constexpr UINT SRCCOPY = 0x00CC0020;
+inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 inline constexpr UINT BF_LEFT = 1;
 inline constexpr UINT BF_TOP = 2;
 inline constexpr UINT BF_RIGHT = 4;
 inline constexpr UINT BF_BOTTOM = 8;
 inline constexpr UINT BF_RECT = 15;
+inline constexpr UINT BF_MIDDLE = 0x800;
+inline constexpr UINT BF_ADJUST = 0x2000;
 inline constexpr UINT EDGE_SUNKEN = 0xA;
 inline constexpr UINT EDGE_ETCHED = 0x6;
 inline constexpr UINT EDGE_RAISED = 0x5;
@@ -146,6 +151,15 @@ BOOL DeleteObject(HGDIOBJ obj);
 HGDIOBJ GetStockObject(int which);
 int GetObject(HGDIOBJ obj, int size, void* out);  // LOGPEN, LOGBRUSH, LOGFONTA or BITMAP
 int GetObjectType(HGDIOBJ obj);
+
+namespace plat {
+// Objects created and not yet deleted (stock objects not counted).
+size_t LiveGdiObjectCount();
+// The platform's UI font (12 px, the UI face); a stock object, also DEFAULT_GUI_FONT.
+HFONT UiFont();
+// The UTF-8 family name that a font's face name resolves to on this system ("" for no font).
+std::string ResolvedFontFamily(HFONT font);
+}  // namespace plat
 
 // ---- contexts -----------------------------------------------------------------------------------
 HDC CreateCompatibleDC(HDC dc);  // a memory context; select a bitmap into it to draw there
@@ -202,4 +216,4 @@ HBRUSH GetSysColorBrush(int index);
 namespace plat {
 // Replaces a system colour (tests and the setting-change path use it).
 void SetSysColor(int index, COLORREF color);
-}
+}  // namespace plat

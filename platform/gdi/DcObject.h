@@ -1,0 +1,95 @@
+// A device context behind an HDC handle: selected objects, attributes, clipping, the cairo context
+// that rasterizes onto its surface, and the recorder it reports to. Internal to platform/gdi.
+//
+// Coordinates: logical (what callers pass) + viewport origin = device (the window's pixels);
+// device + origin = surface pixels. Clip regions are kept in surface pixels.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/DrawRecorder.h"
+#include "platform/gdi/GdiObject.h"
+
+typedef struct _cairo cairo_t;
+
+namespace plat::gdi {
+
+struct DcState {
+    HPEN pen = nullptr;
+    HBRUSH brush = nullptr;
+    HFONT font = nullptr;
+    HBITMAP bitmap = nullptr;  // memory contexts only
+    COLORREF textColor = RGB(0, 0, 0);
+    COLORREF bkColor = RGB(255, 255, 255);
+    int bkMode = OPAQUE;
+    int polyFillMode = ALTERNATE;
+    POINT position{};
+    POINT viewportOrg{};
+    std::optional<Region> appClip;  // device pixels; none = no clipping beyond the context's own
+};
+
+class DcObject {
+public:
+    DcObject(std::shared_ptr<Surface> surface, POINT origin, RECT clip, DrawRecorder* recorder,
+             std::string target);
+    ~DcObject();
+    DcObject(const DcObject&) = delete;
+    DcObject& operator=(const DcObject&) = delete;
+
+    // Draws onto `surface` from now on (memory contexts selecting a bitmap): its whole area.
+    void retarget(std::shared_ptr<Surface> surface);
+    // Recomputes the effective clip after the app clip or the viewport changed.
+    void updateClip();
+
+    POINT toSurface(LONG x, LONG y) const;
+    POINT toDevice(LONG x, LONG y) const;
+    RECT toSurface(const RECT& logical) const;
+    // The surface offset of logical (0, 0).
+    POINT logicalOrigin() const { return toSurface(0, 0); }
+
+    // True when raster output is possible and the clip is not empty.
+    bool canDraw() const { return cr_ != nullptr && !clip_.empty(); }
+    cairo_t* cr() const { return cr_; }
+    Surface* surface() const { return surface_.get(); }
+    const std::shared_ptr<Surface>& sharedSurface() const { return surface_; }
+    const Region& clip() const { return clip_; }
+    POINT origin() const { return origin_; }
+
+    PenData& pen() const;
+    BrushData& brush() const;
+    FontData& font() const;
+
+    // A record of a call with the context's state, or nothing when no recorder listens.
+    bool recording() const { return recorder_ != nullptr; }
+    DrawRecord record(const char* op, unsigned parts, std::vector<int> args = {}) const;
+    void add(DrawRecord record) const;
+
+    DrawRecorder* recorder() const { return recorder_; }
+    const std::string& target() const { return target_; }
+
+    DcState state;
+    std::vector<DcState> saved;
+    bool memory = false;
+    HDC self = nullptr;  // its own handle
+
+private:
+    void attach(std::shared_ptr<Surface> surface);
+
+    std::shared_ptr<Surface> surface_;
+    POINT origin_{};
+    Region systemClip_;
+    Region clip_;
+    cairo_t* cr_ = nullptr;
+    DrawRecorder* recorder_ = nullptr;
+    std::string target_;
+};
+
+DcObject* FindDc(HDC dc);
+
+// Selects `obj` into the state `s`, keeping the selection counts; returns the previous object.
+HGDIOBJ Select(DcObject& dc, DcState& s, HGDIOBJ obj);
+
+}  // namespace plat::gdi

@@ -1,0 +1,60 @@
+// A logical font made real with pango: its description, metrics, per-character advances and the
+// layouts of recently drawn texts. Faces are shared by every font object with the same LOGFONT,
+// so measuring (which edit controls do on every key) costs a table look-up per character.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gdi/Gdi.h"
+
+typedef struct _PangoLayout PangoLayout;
+typedef struct _PangoFontDescription PangoFontDescription;
+typedef struct _PangoAttrList PangoAttrList;
+
+namespace plat::gdi {
+
+class FontFace {
+public:
+    // The shared face of `lf` (made on first use).
+    static std::shared_ptr<FontFace> forLogFont(const LOGFONTA& lf);
+    // The UTF-8 family that fontconfig resolves `lf`'s face name to.
+    static std::string resolvedFamily(const LOGFONTA& lf);
+
+    explicit FontFace(const LOGFONTA& lf);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    const TEXTMETRICA& metrics() const { return metrics_; }
+    // Width of ANSI text in pixels (no line breaks, no kerning), as TextOut lays it out.
+    int width(std::string_view ansi);
+    // The layout of ANSI text, cached per face; valid until the next call on this face.
+    PangoLayout* layout(std::string_view ansi);
+    // Horizontal scale that makes the average character width equal to lfWidth.
+    double xScale() const { return xScale_; }
+    // Escapement in radians, counter-clockwise on the screen.
+    double angle() const { return angle_; }
+    std::string resolvedFamily() const;
+
+private:
+    PangoLayout* newLayout() const;
+    int advanceOf(std::string_view ansiChar);  // pango units
+    int measure(std::string_view ansiChar);
+
+    PangoFontDescription* desc_ = nullptr;
+    PangoAttrList* attrs_ = nullptr;
+    PangoLayout* measurer_ = nullptr;
+    TEXTMETRICA metrics_{};
+    double xScale_ = 1;
+    double angle_ = 0;
+    std::array<int, 256> single_;  // advances of one-byte characters, -1 unknown
+    std::vector<int> pairs_;       // advances of GBK pairs, made on first use
+    std::unordered_map<std::string, PangoLayout*> layouts_;
+};
+
+}  // namespace plat::gdi

@@ -1,0 +1,284 @@
+// Lines, shapes, region fills, edges and pixels. Each call is recorded (logical coordinates, the
+// state it drew with) and then rasterized when the context has a surface.
+#include <algorithm>
+
+#include "platform/gdi/Raster.h"
+
+using namespace plat::gdi;
+using plat::DrawRecord;
+using plat::Region;
+
+namespace {
+
+constexpr unsigned kLine = DrawRecord::kPen | DrawRecord::kOrigin;
+constexpr unsigned kShape = DrawRecord::kPen | DrawRecord::kBrush | DrawRecord::kOrigin;
+constexpr unsigned kFill = DrawRecord::kBrush | DrawRecord::kOrigin;
+
+std::vector<POINT> Logical(const POINT* points, int count) {
+    return {points, points + count};
+}
+
+std::vector<POINT> ToSurface(const DcObject& dc, const POINT* points, int count) {
+    std::vector<POINT> out(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        out[i] = dc.toSurface(points[i].x, points[i].y);
+    return out;
+}
+
+RECT Normalized(const DcObject& dc, int left, int top, int right, int bottom) {
+    RECT r = dc.toSurface(
+        RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)});
+    return r;
+}
+
+// Records a call that names a brush and a region (FillRect, FillRgn, ...).
+void NoteFill(const DcObject& dc, const char* op, std::vector<int> args, const BrushData& brush,
+              const RegionData* region = nullptr) {
+    if (!dc.recording()) return;
+    DrawRecord r = dc.record(op, kFill, std::move(args));
+    r.state.brush = {brush.style, brush.color, brush.hatch};
+    if (region) {
+        r.detail = region->shape;
+        r.points = region->points;
+    }
+    dc.add(std::move(r));
+}
+
+// The region object in surface pixels (region coordinates are logical).
+Region RegionOnSurface(const DcObject& dc, const RegionData& r) {
+    POINT o = dc.logicalOrigin();
+    return r.region.offset(o.x, o.y);
+}
+
+std::vector<int> BoundsArgs(const Region& r) {
+    RECT b = r.bounds();
+    return {b.left, b.top, b.right, b.bottom};
+}
+
+void FrameBox(DcObject& dc, const RECT& box, const PenData& pen) {
+    int w = PenWidth(pen);
+    if (w == 1 && (pen.style == PS_SOLID || pen.style == PS_INSIDEFRAME)) {
+        Region outer = Region::rect(box);
+        FillRegionColor(
+            dc,
+            outer.combine(Region::rect(box.left + 1, box.top + 1, box.right - 1, box.bottom - 1), RGN_DIFF),
+            pen.color);
+        return;
+    }
+    // The outline passes through the centres of the box's edge pixels; an inside-frame pen keeps
+    // all of its width inside the box.
+    LONG in = pen.style == PS_INSIDEFRAME ? (w - 1) / 2 : 0;
+    RECT e{box.left + in, box.top + in, box.right - 1 - in, box.bottom - 1 - in};
+    PenPolyline(dc, {{e.left, e.top}, {e.right, e.top}, {e.right, e.bottom}, {e.left, e.bottom}}, true, pen);
+}
+
+// Classic 3D edge: one ring per border part, the top-left and bottom-right sides in their colours.
+void EdgeRing(DcObject& dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight, UINT sides) {
+    if (r.right - r.left <= 0 || r.bottom - r.top <= 0) return;
+    if (sides & BF_TOP) FillRegionColor(dc, Region::rect(r.left, r.top, r.right - 1, r.top + 1), topLeft);
+    if (sides & BF_LEFT) FillRegionColor(dc, Region::rect(r.left, r.top, r.left + 1, r.bottom - 1), topLeft);
+    if (sides & BF_BOTTOM)
+        FillRegionColor(dc, Region::rect(r.left, r.bottom - 1, r.right, r.bottom), bottomRight);
+    if (sides & BF_RIGHT)
+        FillRegionColor(dc, Region::rect(r.right - 1, r.top, r.right, r.bottom), bottomRight);
+}
+
+RECT Shrunk(RECT r, UINT sides) {
+    if (sides & BF_LEFT) ++r.left;
+    if (sides & BF_TOP) ++r.top;
+    if (sides & BF_RIGHT) --r.right;
+    if (sides & BF_BOTTOM) --r.bottom;
+    return r;
+}
+
+}  // namespace
+
+BOOL MoveToEx(HDC dc, int x, int y, POINT* old) {
+    DcObject* d = FindDc(dc);
+    if (!d) return FALSE;
+    if (old) *old = d->state.position;
+    d->state.position = {x, y};
+    if (d->recording()) d->add(d->record("MoveToEx", DrawRecord::kOrigin, {x, y}));
+    return TRUE;
+}
+
+BOOL LineTo(HDC dc, int x, int y) {
+    DcObject* d = FindDc(dc);
+    if (!d) return FALSE;
+    POINT from = d->state.position;
+    if (d->recording()) {
+        DrawRecord r = d->record("LineTo", kLine, {x, y});
+        r.points = {from, POINT{x, y}};
+        d->add(std::move(r));
+    }
+    long long phase = 0;
+    PenSegment(*d, d->toSurface(from.x, from.y), d->toSurface(x, y), d->pen(), phase);
+    d->state.position = {x, y};
+    return TRUE;
+}
+
+BOOL Polyline(HDC dc, const POINT* points, int count) {
+    DcObject* d = FindDc(dc);
+    if (!d || !points || count < 2) return FALSE;
+    if (d->recording()) {
+        DrawRecord r = d->record("Polyline", kLine, {count});
+        r.points = Logical(points, count);
+        d->add(std::move(r));
+    }
+    PenPolyline(*d, ToSurface(*d, points, count), false, d->pen());
+    return TRUE;
+}
+
+BOOL Polygon(HDC dc, const POINT* points, int count) {
+    DcObject* d = FindDc(dc);
+    if (!d || !points || count < 2) return FALSE;
+    if (d->recording()) {
+        DrawRecord r = d->record("Polygon", kShape | DrawRecord::kFillMode, {count});
+        r.points = Logical(points, count);
+        d->add(std::move(r));
+    }
+    if (!d->canDraw()) return TRUE;
+    std::vector<POINT> onSurface = ToSurface(*d, points, count);
+    FillRegion(*d, Region::polygon(onSurface.data(), count, d->state.polyFillMode, d->clip().bounds()),
+               d->brush());
+    PenPolyline(*d, onSurface, true, d->pen());
+    return TRUE;
+}
+
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
+    DcObject* d = FindDc(dc);
+    if (!d) return FALSE;
+    if (d->recording()) d->add(d->record("Rectangle", kShape, {left, top, right, bottom}));
+    if (!d->canDraw()) return TRUE;
+    RECT box = Normalized(*d, left, top, right, bottom);
+    const PenData& pen = d->pen();
+    // Right and bottom edges are outside; without a pen the fill also stops one pixel short.
+    if (pen.style == PS_NULL) {
+        FillRegion(*d, Region::rect(box.left, box.top, box.right - 1, box.bottom - 1), d->brush());
+        return TRUE;
+    }
+    FillRegion(*d, Region::rect(box), d->brush());
+    FrameBox(*d, box, pen);
+    return TRUE;
+}
+
+BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
+    DcObject* d = FindDc(dc);
+    if (!d) return FALSE;
+    if (d->recording()) d->add(d->record("Ellipse", kShape, {left, top, right, bottom}));
+    if (!d->canDraw()) return TRUE;
+    RECT box = Normalized(*d, left, top, right, bottom);
+    const PenData& pen = d->pen();
+    if (pen.style == PS_NULL) {
+        FillRegion(*d, Region::ellipse(box.left, box.top, box.right - 1, box.bottom - 1), d->brush());
+        return TRUE;
+    }
+    Region inside = Region::ellipse(box.left, box.top, box.right, box.bottom);
+    if (PenWidth(pen) > 1) {
+        FillRegion(*d, inside, d->brush());
+        PenEllipse(*d, box, pen);
+        return TRUE;
+    }
+    // A one-pixel outline is the rim of the filled pixels, so outline and fill never leave a gap.
+    Region core = inside.eroded(1, 1);
+    FillRegion(*d, core, d->brush());
+    FillRegionColor(*d, inside.combine(core, RGN_DIFF), pen.color);
+    return TRUE;
+}
+
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
+    DcObject* d = FindDc(dc);
+    const BrushData* b = FindBrush(brush);
+    if (!d || !rect || !b) return 0;
+    NoteFill(*d, "FillRect", {rect->left, rect->top, rect->right, rect->bottom}, *b);
+    FillRegion(*d, Region::rect(d->toSurface(*rect)), *b);
+    return 1;
+}
+
+int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
+    DcObject* d = FindDc(dc);
+    const BrushData* b = FindBrush(brush);
+    if (!d || !rect || !b) return 0;
+    NoteFill(*d, "FrameRect", {rect->left, rect->top, rect->right, rect->bottom}, *b);
+    RECT r = d->toSurface(*rect);
+    Region outer = Region::rect(r);
+    FillRegion(*d, outer.combine(Region::rect(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1), RGN_DIFF),
+               *b);
+    return 1;
+}
+
+BOOL FillRgn(HDC dc, HRGN rgn, HBRUSH brush) {
+    DcObject* d = FindDc(dc);
+    RegionData* r = Find<RegionData>(rgn);
+    const BrushData* b = FindBrush(brush);
+    if (!d || !r || !b) return FALSE;
+    NoteFill(*d, "FillRgn", BoundsArgs(r->region), *b, r);
+    FillRegion(*d, RegionOnSurface(*d, *r), *b);
+    return TRUE;
+}
+
+BOOL PaintRgn(HDC dc, HRGN rgn) {
+    DcObject* d = FindDc(dc);
+    RegionData* r = Find<RegionData>(rgn);
+    if (!d || !r) return FALSE;
+    NoteFill(*d, "PaintRgn", BoundsArgs(r->region), d->brush(), r);
+    FillRegion(*d, RegionOnSurface(*d, *r), d->brush());
+    return TRUE;
+}
+
+BOOL FrameRgn(HDC dc, HRGN rgn, HBRUSH brush, int width, int height) {
+    DcObject* d = FindDc(dc);
+    RegionData* r = Find<RegionData>(rgn);
+    const BrushData* b = FindBrush(brush);
+    if (!d || !r || !b || width < 0 || height < 0) return FALSE;
+    std::vector<int> args = BoundsArgs(r->region);
+    args.insert(args.end(), {width, height});
+    NoteFill(*d, "FrameRgn", std::move(args), *b, r);
+    Region on = RegionOnSurface(*d, *r);
+    FillRegion(*d, on.combine(on.eroded(width, height), RGN_DIFF), *b);
+    return TRUE;
+}
+
+BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags) {
+    DcObject* d = FindDc(dc);
+    if (!d || !rect) return FALSE;
+    if (d->recording())
+        d->add(d->record("DrawEdge", DrawRecord::kOrigin,
+                         {rect->left, rect->top, rect->right, rect->bottom, static_cast<int>(edge),
+                          static_cast<int>(flags)}));
+    // Outer part: bit 0 raised, bit 1 sunken; inner part: bit 2 raised, bit 3 sunken.
+    COLORREF light = GetSysColor(COLOR_3DLIGHT), dark = GetSysColor(COLOR_3DDKSHADOW);
+    COLORREF hilite = GetSysColor(COLOR_BTNHIGHLIGHT), shadow = GetSysColor(COLOR_BTNSHADOW);
+    UINT sides = flags & BF_RECT;
+    RECT r = d->toSurface(*rect);
+    if (edge & 0x1) EdgeRing(*d, r, light, dark, sides);
+    if (edge & 0x2) EdgeRing(*d, r, shadow, hilite, sides);
+    if (edge & 0x3) r = Shrunk(r, sides);
+    if (edge & 0x4) EdgeRing(*d, r, hilite, shadow, sides);
+    if (edge & 0x8) EdgeRing(*d, r, dark, light, sides);
+    if (edge & 0xC) r = Shrunk(r, sides);
+    if (flags & BF_MIDDLE) FillRegionColor(*d, Region::rect(r), GetSysColor(COLOR_BTNFACE));
+    if (flags & BF_ADJUST) {
+        POINT o = d->logicalOrigin();
+        *rect = {r.left - o.x, r.top - o.y, r.right - o.x, r.bottom - o.y};
+    }
+    return TRUE;
+}
+
+COLORREF GetPixel(HDC dc, int x, int y) {
+    DcObject* d = FindDc(dc);
+    if (!d || !d->surface()) return CLR_INVALID;
+    POINT p = d->toSurface(x, y);
+    if (!d->clip().contains(p.x, p.y)) return CLR_INVALID;
+    return d->surface()->pixel(p.x, p.y);
+}
+
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
+    DcObject* d = FindDc(dc);
+    if (!d) return CLR_INVALID;
+    if (d->recording()) d->add(d->record("SetPixel", DrawRecord::kOrigin, {x, y, static_cast<int>(color)}));
+    POINT p = d->toSurface(x, y);
+    if (!d->canDraw() || !d->clip().contains(p.x, p.y)) return CLR_INVALID;
+    FillRegionColor(*d, Region::rect(p.x, p.y, p.x + 1, p.y + 1), color);
+    return color & 0xFFFFFF;
+}

@@ -1,0 +1,232 @@
+// Pixel conventions of the raster back end where pages rely on them: which pixels a shape covers,
+// no anti-aliasing, clipping and the viewport origin.
+#include <vector>
+
+#include "tests/platform/gdi/GdiFixture.h"
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kWhite = RGB(255, 255, 255),
+                   kBlack = RGB(0, 0, 0);
+
+class GdiRaster : public GdiFixture {
+protected:
+    // Selects a fresh pen and brush for one drawing call, and deletes them afterwards.
+    template <typename Draw>
+    void with(HPEN pen, HBRUSH brush, Draw draw) {
+        HGDIOBJ oldPen = SelectObject(dc, pen), oldBrush = SelectObject(dc, brush);
+        draw();
+        SelectObject(dc, oldPen);
+        SelectObject(dc, oldBrush);
+        DeleteObject(pen);
+        DeleteObject(brush);
+    }
+};
+
+TEST_F(GdiRaster, RectangleOutlinesWithPenFillsWithBrushAndLeavesRightAndBottomEdgeOut) {
+    with(CreatePen(PS_SOLID, 1, kRed), CreateSolidBrush(kBlue), [&] { Rectangle(dc, 2, 3, 10, 9); });
+    EXPECT_EQ(Show(ink()), "2,3,10,9");
+    for (int x = 2; x < 10; ++x)
+        EXPECT_TRUE(at(x, 3) == kRed && at(x, 8) == kRed) << x;
+    for (int y = 3; y < 9; ++y)
+        EXPECT_TRUE(at(2, y) == kRed && at(9, y) == kRed) << y;
+    EXPECT_EQ(count(kBlue), 6 * 4);
+    EXPECT_EQ(count(kBlue, {3, 4, 9, 8}), 6 * 4);
+    EXPECT_EQ(colors(), (std::set<COLORREF>{kPaper, kRed, kBlue}));  // nothing blended
+}
+
+TEST_F(GdiRaster, NullPenAndHollowBrushDrawNothingOfTheirOwn) {
+    with(CreatePen(PS_NULL, 1, kRed), CreateSolidBrush(kBlue), [&] { Rectangle(dc, 2, 3, 10, 9); });
+    // Without a pen the fill stops one pixel short on the right and bottom, as on the desktop.
+    EXPECT_EQ(Show(ink()), "2,3,9,8");
+    EXPECT_EQ(count(kRed), 0);
+
+    surface->fill(kPaper);
+    with(CreatePen(PS_SOLID, 1, kRed), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)),
+         [&] { Ellipse(dc, 2, 3, 20, 19); });
+    EXPECT_EQ(count(kWhite), 0);
+    EXPECT_EQ(at(11, 11), kPaper);
+    EXPECT_GT(count(kRed), 40);
+}
+
+TEST_F(GdiRaster, LineToLeavesOutItsLastPixelAndMovesTheCurrentPosition) {
+    with(CreatePen(PS_SOLID, 1, kRed), CreateSolidBrush(kBlue), [&] {
+        MoveToEx(dc, 1, 1, nullptr);
+        LineTo(dc, 6, 1);  // horizontal: 1..5
+        LineTo(dc, 6, 5);  // vertical from the last point: 1..4
+        MoveToEx(dc, 10, 10, nullptr);
+        LineTo(dc, 14, 14);  // diagonal: (10,10)..(13,13)
+    });
+    EXPECT_EQ(count(kRed, {1, 1, 6, 2}), 5);
+    EXPECT_EQ(at(6, 1), kRed);  // drawn by the second line
+    EXPECT_EQ(at(6, 5), kPaper);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(at(10 + i, 10 + i), kRed);
+    EXPECT_EQ(at(14, 14), kPaper);
+    EXPECT_EQ(count(kRed), 5 + 4 + 4);
+    POINT pos{};
+    MoveToEx(dc, 0, 0, &pos);
+    EXPECT_EQ(pos.x, 14);
+    EXPECT_EQ(pos.y, 14);
+}
+
+TEST_F(GdiRaster, StyledPensLeaveGapsFilledWithTheBackgroundWhenOpaque) {
+    auto line = [&](int mode) {
+        surface->fill(kPaper);
+        SetBkMode(dc, mode);
+        SetBkColor(dc, kWhite);
+        with(CreatePen(PS_DOT, 1, kRed), CreateSolidBrush(kBlue), [&] {
+            MoveToEx(dc, 0, 5, nullptr);
+            LineTo(dc, 60, 5);
+        });
+    };
+    line(TRANSPARENT);
+    int on = count(kRed);
+    EXPECT_GT(on, 20);
+    EXPECT_LT(on, 40);
+    EXPECT_EQ(count(kPaper, {0, 5, 60, 6}), 60 - on);
+    line(OPAQUE);
+    EXPECT_EQ(count(kRed), on);
+    EXPECT_EQ(count(kWhite, {0, 5, 60, 6}), 60 - on);
+}
+
+TEST_F(GdiRaster, EllipseStaysInsideItsBoxTouchesEverySideAndIsSymmetric) {
+    with(CreatePen(PS_SOLID, 1, kRed), CreateSolidBrush(kBlue), [&] { Ellipse(dc, 4, 6, 30, 20); });
+    EXPECT_EQ(Show(ink()), "4,6,30,20");
+    for (int y = 6; y < 20; ++y)
+        for (int x = 4; x < 30; ++x) {
+            EXPECT_EQ(at(x, y), at(4 + 29 - x, y)) << x << "," << y;
+            EXPECT_EQ(at(x, y), at(x, 6 + 19 - y)) << x << "," << y;
+        }
+    EXPECT_EQ(at(17, 13), kBlue);
+    EXPECT_EQ(at(4, 6), kPaper);  // corners of the box are outside
+
+    // Wide pens and slanted edges are not blended either.
+    with(CreatePen(PS_SOLID, 3, kRed), CreateSolidBrush(kBlue), [&] {
+        Ellipse(dc, 34, 4, 60, 40);
+        MoveToEx(dc, 2, 44, nullptr);
+        LineTo(dc, 60, 30);
+    });
+    EXPECT_EQ(colors(), (std::set<COLORREF>{kPaper, kRed, kBlue}));
+}
+
+TEST_F(GdiRaster, PolygonsFillEvenOddByDefaultAndWindingOnRequest) {
+    // A pentagram: its centre is covered twice.
+    const POINT star[] = {{30, 2}, {42, 40}, {10, 16}, {50, 16}, {18, 40}};
+    HPEN none = static_cast<HPEN>(GetStockObject(NULL_PEN));
+    with(none, CreateSolidBrush(kBlue), [&] { Polygon(dc, star, 5); });
+    EXPECT_EQ(at(30, 22), kPaper);
+    EXPECT_EQ(at(30, 8), kBlue);
+    SetPolyFillMode(dc, WINDING);
+    with(none, CreateSolidBrush(kBlue), [&] { Polygon(dc, star, 5); });
+    EXPECT_EQ(at(30, 22), kBlue);
+}
+
+TEST_F(GdiRaster, PolygonRegionCoversExactlyThePixelsItContains) {
+    const POINT tri[] = {{3, 3}, {40, 10}, {12, 44}};
+    HRGN rgn = CreatePolygonRgn(tri, 3, ALTERNATE);
+    HBRUSH red = CreateSolidBrush(kRed);
+    ASSERT_TRUE(FillRgn(dc, rgn, red));
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(at(x, y) == kRed, bool(PtInRegion(rgn, x, y))) << x << "," << y;
+    DeleteObject(rgn);
+    DeleteObject(red);
+}
+
+TEST_F(GdiRaster, FillRectLeavesRightAndBottomOutAndTakesSystemColourShorthand) {
+    RECT r{5, 5, 9, 8};
+    FillRect(dc, &r, reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_HIGHLIGHT + 1)));
+    EXPECT_EQ(Show(ink()), "5,5,9,8");
+    EXPECT_EQ(count(GetSysColor(COLOR_HIGHLIGHT)), 12);
+}
+
+TEST_F(GdiRaster, ClipIsTheContextsOwnCutByIntersectClipRectAndClipRegions) {
+    make(64, 48, {}, {0, 0, 40, 30});
+    RECT all{-100, -100, 1000, 1000};
+    IntersectClipRect(dc, 10, 5, 60, 60);
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(Show(ink()), "10,5,40,30");
+    RECT box{};
+    EXPECT_EQ(GetClipBox(dc, &box), SIMPLEREGION);
+    EXPECT_EQ(Show(box), "10,5,40,30");
+
+    surface->fill(kPaper);
+    HRGN round = CreateEllipticRgn(0, 0, 20, 20);
+    EXPECT_EQ(SelectClipRgn(dc, round), COMPLEXREGION);  // replaces the app clip, still inside the context's
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(Show(ink()), "0,0,20,20");
+    EXPECT_EQ(at(0, 0), kPaper);
+    EXPECT_EQ(at(10, 10), kBlack);
+    DeleteObject(round);  // the clip is a copy: the region may go
+    SelectClipRgn(dc, nullptr);
+    surface->fill(kPaper);
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(Show(ink()), "0,0,40,30");
+}
+
+TEST_F(GdiRaster, LogicalCoordinatesMoveWithTheContextOriginAndTheViewportOrigin) {
+    make(64, 48, {20, 10}, {20, 10, 64, 48});
+    SetViewportOrgEx(dc, 3, 4, nullptr);
+    SetPixel(dc, 0, 0, kRed);
+    EXPECT_EQ(at(23, 14), kRed);
+    EXPECT_EQ(GetPixel(dc, 0, 0), kRed);
+    // Clip rectangles are logical, clip regions device pixels (not moved by the viewport).
+    IntersectClipRect(dc, 0, 0, 5, 5);
+    RECT box{};
+    GetClipBox(dc, &box);
+    EXPECT_EQ(Show(box), "0,0,5,5");
+    EXPECT_EQ(SetPixel(dc, 6, 0, kRed), CLR_INVALID);
+    EXPECT_EQ(count(kRed), 1);
+}
+
+TEST_F(GdiRaster, HatchBrushesDrawLinesAlignedToTheContextAndTheirGapsFollowTheBackgroundMode) {
+    RECT r{0, 0, 16, 16};
+    HBRUSH hatch = CreateHatchBrush(HS_CROSS, kRed);
+    SetBkColor(dc, kWhite);
+    FillRect(dc, &r, hatch);
+    EXPECT_EQ(colors(), (std::set<COLORREF>{kPaper, kRed, kWhite}));
+    EXPECT_EQ(count(kRed, r), 60);  // a cross every 8 pixels: 2 rows and 2 columns of 16
+    surface->fill(kPaper);
+    SetBkMode(dc, TRANSPARENT);
+    FillRect(dc, &r, hatch);
+    EXPECT_EQ(count(kWhite), 0);
+    EXPECT_EQ(count(kRed, r), 60);
+    DeleteObject(hatch);
+}
+
+TEST_F(GdiRaster, DrawEdgeUsesTheClassicSystemColours) {
+    RECT r{2, 2, 20, 12};
+    DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    EXPECT_EQ(at(2, 2), GetSysColor(COLOR_BTNSHADOW));       // outer top-left
+    EXPECT_EQ(at(19, 11), GetSysColor(COLOR_BTNHIGHLIGHT));  // outer bottom-right
+    EXPECT_EQ(at(3, 3), GetSysColor(COLOR_3DDKSHADOW));      // inner top-left
+    EXPECT_EQ(at(18, 10), GetSysColor(COLOR_3DLIGHT));       // inner bottom-right
+    EXPECT_EQ(at(10, 6), kPaper);
+    EXPECT_EQ(Show(r), "4,4,18,10");
+}
+
+TEST_F(GdiRaster, BlitsCopyFromMemoryContextsAndKeyOutTheTransparentColour) {
+    HDC mem = CreateCompatibleDC(dc);
+    HBITMAP bmp = CreateCompatibleBitmap(dc, 8, 8);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    RECT all{0, 0, 8, 8}, inner{2, 2, 6, 6};
+    FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    HBRUSH red = CreateSolidBrush(kRed);
+    FillRect(mem, &inner, red);
+
+    ASSERT_TRUE(BitBlt(dc, 10, 10, 8, 8, mem, 0, 0, SRCCOPY));
+    EXPECT_EQ(count(kWhite), 64 - 16);
+    EXPECT_EQ(count(kRed, {12, 12, 16, 16}), 16);
+
+    surface->fill(kPaper);
+    ASSERT_TRUE(TransparentBlt(dc, 0, 0, 16, 16, mem, 0, 0, 8, 8, kWhite));
+    EXPECT_EQ(count(kWhite), 0);
+    EXPECT_EQ(count(kRed, {4, 4, 12, 12}), 64);  // stretched twice
+    SelectObject(mem, old);
+    DeleteDC(mem);
+    EXPECT_TRUE(DeleteObject(bmp));
+    DeleteObject(red);
+}
+
+}  // namespace
