@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     }
     DialogTemplate gallery = GalleryTemplate();
     gallery.style |= WS_VISIBLE;
-    HWND dlg = CreateDialogIndirectParamA(nullptr, &gallery, nullptr, nullptr, 0);
+    HWND dlg = CreateDialogIndirectParamA(nullptr, &gallery, nullptr, GalleryDialogProc, 0);
     if (!dlg) {
         std::fprintf(stderr, "plenaro-gallery: the gallery dialog could not be created\n");
         return 1;

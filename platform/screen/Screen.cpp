@@ -130,6 +130,7 @@ void Screen::mouseSecondPress(int x, int y) {
 void Screen::keyDown(UINT vk) {
     if (vk == VK_SHIFT) shift_ = true;
     if (vk == VK_CONTROL) control_ = true;
+    if (vk == VK_MENU) alt_ = true;
     HWND target = KeyboardTarget();
     if (!target) return;
     internal::PostInput(target, WM_KEYDOWN, vk, 0);
@@ -139,6 +140,7 @@ void Screen::keyDown(UINT vk) {
 void Screen::keyUp(UINT vk) {
     if (vk == VK_SHIFT) shift_ = false;
     if (vk == VK_CONTROL) control_ = false;
+    if (vk == VK_MENU) alt_ = false;
     if (HWND target = KeyboardTarget()) internal::PostInput(target, WM_KEYUP, vk, 0);
 }
 
@@ -163,7 +165,7 @@ void Screen::reset() {
     internal::ForgetAllTimers();
     ReleaseCapture();
     SetFocus(nullptr);
-    shift_ = control_ = false;
+    shift_ = control_ = alt_ = false;
     clock_ = 0;
     source_ = nullptr;
 }

@@ -39,6 +39,7 @@ public:
     void character(UINT code);  // one WM_CHAR; a GBK character carries both bytes (lead in the high byte)
     bool shiftDown() const { return shift_; }
     bool controlDown() const { return control_; }
+    bool altDown() const { return alt_; }
     POINT cursor() const { return cursor_; }
 
     // Paints everything pending and composes the top-level windows into the framebuffer.
@@ -55,6 +56,7 @@ private:
     DWORD clock_ = 0;
     bool shift_ = false;
     bool control_ = false;
+    bool alt_ = false;
     POINT cursor_{};
     EventSource* source_ = nullptr;
     std::unique_ptr<Surface> framebuffer_;

@@ -159,7 +159,7 @@ bool DialogManagerHandles(HWND dlg, const MSG& msg) {
     if (msg.message == WM_CHAR) {
         // The characters of the navigation keys are eaten unless the control asks for them.
         if (key == '\t') return !(code & DLGC_WANTTAB);
-        if (key == '\r' || key == 27) return !(code & DLGC_WANTCHARS);
+        if (key == '\r' || key == 27) return true;  // their key press already acted
         return false;
     }
     switch (key) {

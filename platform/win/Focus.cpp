@@ -76,6 +76,7 @@ short GetKeyState(int vk) {
     auto& during = plat::internal::DispatchKeyState();
     bool shift = during.active ? during.shift : screen.shiftDown();
     bool control = during.active ? during.control : screen.controlDown();
-    bool down = (vk == VK_SHIFT && shift) || (vk == VK_CONTROL && control);
+    bool alt = during.active ? during.alt : screen.altDown();
+    bool down = (vk == VK_SHIFT && shift) || (vk == VK_CONTROL && control) || (vk == VK_MENU && alt);
     return down ? static_cast<short>(0x8000) : 0;
 }

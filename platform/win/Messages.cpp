@@ -15,7 +15,7 @@ std::deque<QueuedMessage>& Queue() {
 
 void PostInput(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto& screen = Screen::instance();
-    Queue().push_back({hwnd, msg, wp, lp, true, screen.shiftDown(), screen.controlDown()});
+    Queue().push_back({hwnd, msg, wp, lp, true, screen.shiftDown(), screen.controlDown(), screen.altDown()});
 }
 
 KeyStateOverride& DispatchKeyState() {

@@ -40,7 +40,7 @@ void DispatchInput(const plat::internal::QueuedMessage& q) {
     if (!InputAllowed(q.hwnd)) return;
     auto& keys = plat::internal::DispatchKeyState();
     auto saved = keys;
-    keys = {true, q.shift, q.control};
+    keys = {true, q.shift, q.control, q.alt};
     struct Restore {
         plat::internal::KeyStateOverride& keys;
         plat::internal::KeyStateOverride saved;

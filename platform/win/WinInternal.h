@@ -17,6 +17,7 @@ struct QueuedMessage {
     bool input = false;  // keyboard or mouse input: pre-translated by the modal loop
     bool shift = false;  // Shift and Ctrl as they were when the input was given
     bool control = false;
+    bool alt = false;
 };
 
 // While an input message is dispatched, GetKeyState answers for the moment it was given.
@@ -24,6 +25,7 @@ struct KeyStateOverride {
     bool active = false;
     bool shift = false;
     bool control = false;
+    bool alt = false;
 };
 KeyStateOverride& DispatchKeyState();
 

@@ -481,3 +481,75 @@ inline constexpr int COLOR_COUNT = 25;
 inline constexpr int COLOR_3DFACE = COLOR_BTNFACE;
 inline constexpr int COLOR_3DSHADOW = COLOR_BTNSHADOW;
 inline constexpr int COLOR_3DHIGHLIGHT = COLOR_BTNHIGHLIGHT;
+
+// ---- controls: further styles, messages and notifications ---------------------------------------
+// Edit
+inline constexpr DWORD ES_NOHIDESEL = 0x0100;
+inline constexpr UINT EM_SCROLLCARET = 0x00B7;
+inline constexpr UINT EM_GETMODIFY = 0x00B8;
+inline constexpr UINT EM_SETMODIFY = 0x00B9;
+inline constexpr UINT EM_GETLINECOUNT = 0x00BA;
+inline constexpr UINT EM_LINEINDEX = 0x00BB;
+inline constexpr UINT EM_LINELENGTH = 0x00C1;
+inline constexpr UINT EM_LINEFROMCHAR = 0x00C9;
+inline constexpr UINT EM_EMPTYUNDOBUFFER = 0x00CD;
+inline constexpr UINT EM_GETFIRSTVISIBLELINE = 0x00CE;
+inline constexpr UINT EM_SETLIMITTEXT = EM_LIMITTEXT;
+inline constexpr UINT EM_GETLIMITTEXT = 0x00D5;
+inline constexpr UINT EN_MAXTEXT = 0x0501;
+inline constexpr UINT EM_GETCARETINDEX = 0x1512;  // the caret's byte offset (the selection's moving end)
+
+// Button
+inline constexpr DWORD BS_3STATE = 0x5;
+inline constexpr DWORD BS_AUTO3STATE = 0x6;
+inline constexpr DWORD BS_MULTILINE = 0x2000;
+inline constexpr DWORD BS_NOTIFY = 0x4000;
+inline constexpr UINT BST_INDETERMINATE = 2;
+
+// Static
+inline constexpr UINT STN_CLICKED = 0;
+inline constexpr UINT STN_DBLCLK = 1;
+
+// Combo box
+inline constexpr DWORD CBS_NOINTEGRALHEIGHT = 0x0400;
+inline constexpr UINT CB_GETDROPPEDCONTROLRECT = 0x0152;
+inline constexpr UINT CB_SETITEMHEIGHT = 0x0153;
+inline constexpr UINT CB_GETITEMHEIGHT = 0x0154;
+inline constexpr UINT CB_GETTOPINDEX = 0x015B;
+inline constexpr UINT CBN_SELENDCANCEL = 10;
+
+// List of a combo box's popup (read by automation)
+inline constexpr UINT LB_GETCURSEL = 0x0188;
+inline constexpr UINT LB_GETTEXT = 0x0189;
+inline constexpr UINT LB_GETTEXTLEN = 0x018A;
+inline constexpr UINT LB_GETCOUNT = 0x018B;
+inline constexpr UINT LB_GETTOPINDEX = 0x018E;
+inline constexpr UINT LB_SETTOPINDEX = 0x0197;
+inline constexpr UINT LB_GETITEMRECT = 0x0198;
+inline constexpr UINT LB_ITEMFROMPOINT = 0x01A9;
+inline constexpr int LB_ERR = -1;
+
+// Scroll bar
+inline constexpr UINT SBM_SETPOS = 0x00E0;
+inline constexpr UINT SBM_GETPOS = 0x00E1;
+inline constexpr UINT SBM_SETRANGE = 0x00E2;
+inline constexpr UINT SBM_GETRANGE = 0x00E3;
+
+// Tab control
+inline constexpr DWORD TCS_FOCUSNEVER = 0x8000;
+inline constexpr UINT TCM_HITTEST = TCM_FIRST + 13;
+inline constexpr UINT TCHT_NOWHERE = 0x1;
+inline constexpr UINT TCHT_ONITEM = 0x6;
+struct TCHITTESTINFO {
+    POINT pt{};
+    UINT flags = 0;
+};
+
+// Mouse wheel
+inline constexpr int WHEEL_DELTA = 120;
+constexpr short GET_WHEEL_DELTA_WPARAM(WPARAM wp) { return static_cast<short>(HIWORD(wp)); }
+
+// ---- framework layer ------------------------------------------------------------------------------
+// An image list (the tab strip takes one; the list itself comes with the image-list control).
+struct IMAGELIST__;
+using HIMAGELIST = IMAGELIST__*;

@@ -1,0 +1,93 @@
+#include "platform/win/controls/Control.h"
+
+namespace plat::controls {
+
+DWORD Control::style() const {
+    Window* w = window();
+    return w ? w->style : 0;
+}
+
+bool Control::notify(UINT code) {
+    HWND parent = GetParent(hwnd_);
+    if (parent && (style() & WS_CHILD))
+        SendMessageA(parent, WM_COMMAND, MAKEWPARAM(id(), code), reinterpret_cast<LPARAM>(hwnd_));
+    return alive();
+}
+
+LRESULT Control::notifyHeader(UINT code) {
+    HWND parent = GetParent(hwnd_);
+    if (!parent) return 0;
+    NMHDR header;
+    header.hwndFrom = hwnd_;
+    header.idFrom = static_cast<UINT_PTR>(id());
+    header.code = code;
+    return SendMessageA(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+}
+
+HBRUSH Control::parentBrush(UINT ctlColorMsg, HDC dc) {
+    HWND parent = GetParent(hwnd_);
+    HBRUSH brush = nullptr;
+    if (parent)
+        brush = reinterpret_cast<HBRUSH>(
+            SendMessageA(parent, ctlColorMsg, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd_)));
+    if (!brush)
+        brush = reinterpret_cast<HBRUSH>(DefWindowProcA(hwnd_, ctlColorMsg, reinterpret_cast<WPARAM>(dc),
+                                                        reinterpret_cast<LPARAM>(hwnd_)));
+    return brush;
+}
+
+bool IsInputMessage(UINT msg) {
+    switch (msg) {
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+        case WM_CHAR:
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+        case WM_MOUSEWHEEL:
+        case WM_CONTEXTMENU:
+            return true;
+        default:
+            return false;
+    }
+}
+
+LRESULT DispatchToControl(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp,
+                          std::shared_ptr<Control> (*make)(HWND hwnd)) {
+    Window* w = FromHandle(hwnd);
+    if (!w) return 0;
+    if (msg == WM_NCCREATE) {
+        auto holder = std::make_unique<ControlHolder>();
+        holder->control = make(hwnd);
+        w->extra = std::move(holder);
+    }
+    auto* holder = dynamic_cast<ControlHolder*>(w->extra.get());
+    if (!holder || !holder->control) return DefWindowProcA(hwnd, msg, wp, lp);
+    // A button release must still reach a control that was disabled while it was pressed.
+    bool release = msg == WM_LBUTTONUP || msg == WM_KEYUP;
+    if (IsInputMessage(msg) && !release && (!w->isEnabledSelf() || !IsWindowVisible(hwnd))) return 0;
+    std::shared_ptr<Control> keep = holder->control;
+    return keep->handle(msg, wp, lp);
+}
+
+HFONT ControlFont(HWND hwnd) {
+    Window* w = FromHandle(hwnd);
+    if (w && w->font) return w->font;
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+PaintScope::PaintScope(HWND hwnd) : hwnd_(hwnd) {
+    BeginPaint(hwnd, &ps_);
+    GetClientRect(hwnd, &client_);
+    Window* w = FromHandle(hwnd);
+    if (ps_.hdc && w && !w->font) SelectObject(ps_.hdc, GetStockObject(DEFAULT_GUI_FONT));
+}
+
+PaintScope::~PaintScope() {
+    EndPaint(hwnd_, &ps_);
+}
+
+}  // namespace plat::controls

@@ -1,0 +1,807 @@
+#include "platform/win/controls/Edit.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/win/Encoding.h"
+#include "platform/win/ModalLoop.h"
+#include "platform/win/controls/ContextMenu.h"
+#include "platform/win/controls/FontMetrics.h"
+#include "platform/win/controls/Theme.h"
+
+namespace plat::controls {
+namespace {
+
+const bool g_registered = RegisterControlClass<Edit>("Edit");
+
+constexpr int kMargin = 1;  // between the client edge and the text, left and right
+
+bool IsTrail(unsigned b) {
+    return b >= 0x40 && b <= 0xFE && b != 0x7F;
+}
+bool IsLead(unsigned b) {
+    return b >= 0x81 && b <= 0xFE;
+}
+
+// The bytes a typed character stands for; empty when it is no text (a lone lead byte, a bad pair).
+std::string TypedBytes(UINT code) {
+    if (code >= 0x20 && code < 0x7F) return std::string(1, static_cast<char>(code));
+    if (code > 0xFF && code <= 0xFFFF && IsLead(code >> 8) && IsTrail(code & 0xFF))
+        return std::string{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+    return {};
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+Edit::Edit(HWND hwnd) : Control(hwnd) {}
+
+std::string& Edit::text() const {
+    return window()->text;
+}
+
+bool Edit::readOnly() const {
+    return (style() & ES_READONLY) != 0;
+}
+bool Edit::multiLine() const {
+    return (style() & ES_MULTILINE) != 0;
+}
+bool Edit::wraps() const {
+    return multiLine() && !(style() & ES_AUTOHSCROLL);
+}
+
+// ---- dispatch ------------------------------------------------------------------------------------
+
+LRESULT Edit::handle(UINT msg, WPARAM wp, LPARAM lp) {
+    // While the context menu is open it gets the keys.
+    if ((msg == WM_KEYDOWN || msg == WM_CHAR) && ControlOf<ContextMenu>(menu_))
+        return SendMessageA(menu_, msg, wp, lp);
+    switch (msg) {
+        case WM_NCCREATE: {
+            LRESULT r = defaultProc(msg, wp, lp);
+            relayout();
+            return r;
+        }
+        case WM_DESTROY:
+            if (ControlOf<ContextMenu>(menu_)) DestroyWindow(menu_);
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            onPaint();
+            return 0;
+        case WM_SETFONT: {
+            LRESULT r = defaultProc(msg, wp, lp);
+            relayout();
+            invalidate();
+            return r;
+        }
+        case WM_SIZE:
+            relayout();
+            ensureCaretVisible();
+            return 0;
+        case WM_ENABLE:
+            invalidate();
+            return 0;
+        case WM_GETDLGCODE:
+            return onDlgCode(lp);
+        case WM_SETFOCUS:
+            CreateCaret(hwnd(), nullptr, 1, metrics().lineHeight());
+            syncCaret();
+            invalidate();
+            notify(EN_SETFOCUS);
+            return 0;
+        case WM_KILLFOCUS:
+            dragging_ = false;
+            DestroyCaret();
+            invalidate();
+            notify(EN_KILLFOCUS);
+            return 0;
+        case WM_CHAR:
+            return onChar(static_cast<UINT>(wp));
+        case WM_KEYDOWN:
+            return onKeyDown(static_cast<UINT>(wp));
+        case WM_LBUTTONDOWN:
+            onMouseDown(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}, (wp & MK_SHIFT) != 0);
+            return 0;
+        case WM_MOUSEMOVE:
+            onMouseMove(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+            return 0;
+        case WM_LBUTTONUP:
+            if (dragging_) {
+                dragging_ = false;
+                if (GetCapture() == hwnd()) ReleaseCapture();
+            }
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            onDoubleClick(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+            return 0;
+        case WM_CAPTURECHANGED:
+            dragging_ = false;
+            return 0;
+        case WM_RBUTTONDOWN:
+            if (!focused()) SetFocus(hwnd());
+            return 0;
+        case WM_RBUTTONUP: {
+            POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+            ClientToScreen(hwnd(), &p);
+            SendMessageA(hwnd(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd()), MAKELPARAM(p.x, p.y));
+            return 0;
+        }
+        case WM_CONTEXTMENU:
+            onContextMenu(lp);
+            return 0;
+        case WM_SETTEXT:
+            return onSetText(reinterpret_cast<const char*>(lp));
+        case WM_COPY:
+            copy();
+            return 0;
+        case WM_CUT:
+            cut();
+            return 0;
+        case WM_PASTE:
+            paste();
+            return 0;
+        case WM_CLEAR:
+            if (!readOnly() && selStart() != selEnd()) deleteRange(selStart(), selEnd(), Run::None);
+            return 0;
+        case WM_UNDO:
+        case EM_UNDO:
+            return undo() ? TRUE : FALSE;
+        case EM_CANUNDO:
+            return canUndo_ ? TRUE : FALSE;
+        case EM_EMPTYUNDOBUFFER:
+            canUndo_ = false;
+            undoText_.clear();
+            return 0;
+        case EM_GETSEL:
+            return onGetSel(wp, lp);
+        case EM_GETCARETINDEX:
+            return static_cast<LRESULT>(caret_);
+        case EM_SETSEL:
+            onSetSel(static_cast<long>(static_cast<LONG_PTR>(wp)), static_cast<long>(lp));
+            return 0;
+        case EM_REPLACESEL: {
+            const char* s = reinterpret_cast<const char*>(lp);
+            if (wp) snapshotForUndo(Run::None);
+            replaceSelection(s ? s : "", Source::Code, Run::None);
+            return 0;
+        }
+        case EM_CHARFROMPOS:
+            return onCharFromPos(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+        case EM_POSFROMCHAR:
+            return onPosFromChar(static_cast<long>(static_cast<LONG_PTR>(wp)));
+        case EM_LIMITTEXT:
+            limit_ = wp ? static_cast<size_t>(wp) : 0x7FFFFFFE;
+            return 0;
+        case EM_GETLIMITTEXT:
+            return static_cast<LRESULT>(limit_);
+        case EM_SETREADONLY: {
+            Window* w = window();
+            if (wp)
+                w->style |= ES_READONLY;
+            else
+                w->style &= ~ES_READONLY;
+            invalidate();
+            return TRUE;
+        }
+        case EM_GETMODIFY:
+            return modified_ ? TRUE : FALSE;
+        case EM_SETMODIFY:
+            modified_ = wp != 0;
+            return 0;
+        case EM_SCROLLCARET:
+            ensureCaretVisible();
+            return TRUE;
+        case EM_GETLINECOUNT:
+        case EM_LINEINDEX:
+        case EM_LINELENGTH:
+        case EM_LINEFROMCHAR:
+        case EM_GETFIRSTVISIBLELINE:
+            return lineMessage(msg, wp);
+        default:
+            return defaultProc(msg, wp, lp);
+    }
+}
+
+LRESULT Edit::onDlgCode(LPARAM lp) {
+    LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    if (ControlOf<ContextMenu>(menu_)) return code | DLGC_WANTALLKEYS;
+    const auto* m = reinterpret_cast<const MSG*>(lp);
+    if (m && multiLine() && (style() & ES_WANTRETURN) &&
+        (m->message == WM_KEYDOWN || m->message == WM_CHAR) && (m->wParam == VK_RETURN || m->wParam == '\r'))
+        code |= DLGC_WANTALLKEYS;
+    return code;
+}
+
+// ---- characters and keys -------------------------------------------------------------------------
+
+LRESULT Edit::onChar(UINT code) {
+    switch (code) {
+        case 3:
+            copy();
+            return 0;
+        case 22:
+            paste();
+            return 0;
+        case 24:
+            cut();
+            return 0;
+        case 26:
+            undo();
+            return 0;
+        case 8:
+            if (readOnly()) return 0;
+            if (selStart() != selEnd())
+                deleteRange(selStart(), selEnd(), Run::Deleting);
+            else if (caret_ > 0)
+                deleteRange(prevBoundary(caret_), caret_, Run::Deleting);
+            return 0;
+        case '\r': {
+            // In a dialog, Enter belongs to the default button unless the edit asks for it.
+            Window* w = window();
+            bool wanted = (style() & ES_WANTRETURN) || !w->topLevel()->isDialog;
+            if (multiLine() && wanted && !readOnly()) replaceSelection("\r\n", Source::Typed, Run::Typing);
+            return 0;
+        }
+        default:
+            break;
+    }
+    if (readOnly()) return 0;
+    std::string bytes = TypedBytes(code);
+    if (bytes.empty()) return 0;
+    if ((style() & ES_NUMBER) && !(bytes.size() == 1 && std::isdigit(static_cast<unsigned char>(bytes[0]))))
+        return 0;
+    replaceSelection(bytes, Source::Typed, Run::Typing);
+    return 0;
+}
+
+LRESULT Edit::onKeyDown(UINT vk) {
+    bool shift = GetKeyState(VK_SHIFT) < 0;
+    bool control = GetKeyState(VK_CONTROL) < 0;
+    size_t len = text().size();
+    switch (vk) {
+        case VK_LEFT:
+        case VK_RIGHT:
+        case VK_UP:
+        case VK_DOWN: {
+            bool back = vk == VK_LEFT || vk == VK_UP;
+            if (multiLine() && (vk == VK_UP || vk == VK_DOWN)) {
+                size_t line = lineOf(caret_);
+                if ((back && line == 0) || (!back && line + 1 >= lines_.size())) {
+                    moveCaret(caret_, shift);
+                    return 0;
+                }
+                int x = alignOffset(lines_[line]) + xOf(caret_);
+                const Line& to = lines_[back ? line - 1 : line + 1];
+                moveCaret(posAtX(to, x - alignOffset(to)), shift);
+                return 0;
+            }
+            // Without Shift a selection collapses to the end the key points at.
+            if (!shift && selStart() != selEnd()) {
+                moveCaret(back ? selStart() : selEnd(), false);
+                return 0;
+            }
+            moveCaret(back ? prevBoundary(caret_) : nextBoundary(caret_), shift);
+            return 0;
+        }
+        case VK_HOME:
+            moveCaret(control || !multiLine() ? 0 : lines_[lineOf(caret_)].start, shift);
+            return 0;
+        case VK_END:
+            moveCaret(control || !multiLine() ? len : lines_[lineOf(caret_)].end, shift);
+            return 0;
+        case VK_DELETE:
+            if (shift) {
+                cut();
+            } else if (!readOnly()) {
+                if (selStart() != selEnd())
+                    deleteRange(selStart(), selEnd(), Run::None);
+                else if (caret_ < len)
+                    deleteRange(caret_, nextBoundary(caret_), Run::None);
+            }
+            return 0;
+        case VK_INSERT:
+            if (shift)
+                paste();
+            else if (control)
+                copy();
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+// ---- mouse and context menu ----------------------------------------------------------------------
+
+void Edit::onMouseDown(POINT p, bool shift) {
+    if (!focused()) {
+        SetFocus(hwnd());
+        if (!alive()) return;
+    }
+    size_t pos = posAtPoint(p);
+    moveCaret(pos, shift);
+    dragging_ = true;
+    SetCapture(hwnd());
+}
+
+void Edit::onMouseMove(POINT p) {
+    if (!dragging_) return;
+    moveCaret(posAtPoint(p), true);
+}
+
+void Edit::onDoubleClick(POINT p) {
+    selectWord(posAtPoint(p));
+    dragging_ = false;
+}
+
+void Edit::onContextMenu(LPARAM screenPoint) {
+    if (ControlOf<ContextMenu>(menu_)) DestroyWindow(menu_);
+    POINT at{GET_X_LPARAM(screenPoint), GET_Y_LPARAM(screenPoint)};
+    if (screenPoint == -1) {  // from the keyboard: at the caret
+        LRESULT pos = onPosFromChar(static_cast<long>(caret_));
+        at = POINT{GET_X_LPARAM(pos), GET_Y_LPARAM(pos) + metrics().lineHeight()};
+        ClientToScreen(hwnd(), &at);
+    }
+    bool hasSel = selStart() != selEnd();
+    bool editable = !readOnly();
+    std::vector<MenuEntry> entries = {
+        {"撤销(&U)", WM_UNDO, 0, 0, editable && canUndo_},
+        {"", 0, 0, 0, false},
+        {"剪切(&T)", WM_CUT, 0, 0, editable && hasSel},
+        {"复制(&C)", WM_COPY, 0, 0, hasSel},
+        {"粘贴(&P)", WM_PASTE, 0, 0, editable && !GetClipboardText().empty()},
+        {"删除(&D)", WM_CLEAR, 0, 0, editable && hasSel},
+        {"", 0, 0, 0, false},
+        {"全选(&A)", EM_SETSEL, 0, -1, !text().empty()},
+    };
+    menu_ = ContextMenu::open(hwnd(), at, std::move(entries));
+}
+
+// ---- text by code --------------------------------------------------------------------------------
+
+LRESULT Edit::onSetText(const char* s) {
+    text() = s ? s : "";
+    anchor_ = caret_ = 0;
+    scrollX_ = 0;
+    firstLine_ = 0;
+    canUndo_ = false;
+    undoText_.clear();
+    run_ = Run::None;
+    modified_ = false;
+    relayout();
+    invalidate();
+    changed();
+    return TRUE;
+}
+
+LRESULT Edit::onGetSel(WPARAM wp, LPARAM lp) const {
+    auto start = static_cast<DWORD>(selStart()), end = static_cast<DWORD>(selEnd());
+    if (auto* out = reinterpret_cast<DWORD*>(wp)) *out = start;
+    if (auto* out = reinterpret_cast<DWORD*>(lp)) *out = end;
+    return MAKELPARAM(static_cast<int>(start), static_cast<int>(end));
+}
+
+void Edit::onSetSel(long start, long end) {
+    size_t len = text().size();
+    if (start < 0) {  // -1: no selection, the caret stays
+        anchor_ = caret_;
+    } else {
+        anchor_ = snap(static_cast<size_t>(start));
+        caret_ = end < 0 ? len : snap(static_cast<size_t>(end));
+    }
+    run_ = Run::None;
+    ensureCaretVisible();
+    invalidate();
+}
+
+LRESULT Edit::onCharFromPos(POINT p) {
+    size_t pos = posAtPoint(p);
+    return MAKELPARAM(static_cast<int>(pos), static_cast<int>(lineOf(pos)));
+}
+
+LRESULT Edit::onPosFromChar(long index) {
+    if (index < 0 || static_cast<size_t>(index) > text().size()) return -1;
+    size_t pos = snap(static_cast<size_t>(index));
+    size_t line = lineOf(pos);
+    RECT f = formatRect();
+    int x = f.left + alignOffset(lines_[line]) + xOf(pos) - xOf(lines_[line].start) - scrollX_;
+    int y = textTop() + (static_cast<int>(line) - static_cast<int>(firstLine_)) * metrics().lineHeight();
+    return MAKELPARAM(x, y);
+}
+
+LRESULT Edit::lineMessage(UINT msg, WPARAM wp) {
+    auto arg = static_cast<long>(static_cast<LONG_PTR>(wp));
+    switch (msg) {
+        case EM_GETLINECOUNT:
+            return static_cast<LRESULT>(lines_.size());
+        case EM_GETFIRSTVISIBLELINE:
+            return static_cast<LRESULT>(firstLine_);
+        case EM_LINEINDEX: {
+            size_t line = arg < 0 ? lineOf(caret_) : static_cast<size_t>(arg);
+            return line < lines_.size() ? static_cast<LRESULT>(lines_[line].start) : -1;
+        }
+        case EM_LINEFROMCHAR:
+            return static_cast<LRESULT>(lineOf(arg < 0 ? caret_ : snap(static_cast<size_t>(arg))));
+        case EM_LINELENGTH: {
+            const Line& l = lines_[lineOf(arg < 0 ? caret_ : snap(static_cast<size_t>(arg)))];
+            return static_cast<LRESULT>(l.end - l.start);
+        }
+        default:
+            return 0;
+    }
+}
+
+// ---- editing -------------------------------------------------------------------------------------
+
+void Edit::snapshotForUndo(Run run) {
+    // Consecutive typing (or deleting) makes one undo step, as on the desktop.
+    if (run != Run::None && run == run_) return;
+    undoText_ = text();
+    undoAnchor_ = anchor_;
+    undoCaret_ = caret_;
+    canUndo_ = true;
+}
+
+bool Edit::fits(std::string_view candidate) {
+    if (multiLine() || (style() & ES_AUTOHSCROLL)) return true;
+    RECT f = formatRect();
+    return metrics().textWidth(candidate) <= std::max<int>(0, f.right - f.left - 1);
+}
+
+bool Edit::replaceSelection(std::string_view insert, Source source, Run run) {
+    size_t from = selStart(), to = selEnd();
+    std::string& t = text();
+    std::string ins(insert);
+    size_t room = limit_ > t.size() - (to - from) ? limit_ - (t.size() - (to - from)) : 0;
+    if (source != Source::Code && ins.size() > room) {
+        if (source == Source::Typed) {
+            notify(EN_MAXTEXT);
+            return alive();
+        }
+        ins = std::string(GbkCut(ins, room));
+    }
+    if (source != Source::Code) {
+        std::string candidate = t.substr(0, from) + ins + t.substr(to);
+        if (!fits(candidate)) {
+            if (source == Source::Typed) return true;  // no room: the key is refused
+            // A paste inserts what fits, character by character.
+            size_t keep = ins.size();
+            while (keep > 0) {
+                keep = GbkCut(ins, keep - 1).size();
+                if (fits(t.substr(0, from) + ins.substr(0, keep) + t.substr(to))) break;
+            }
+            ins.resize(keep);
+        }
+    }
+    if (ins.empty() && from == to) return true;
+    if (source != Source::Code) snapshotForUndo(run);
+    run_ = run;
+    t.replace(from, to - from, ins);
+    anchor_ = caret_ = from + ins.size();
+    modified_ = true;
+    relayout();
+    ensureCaretVisible();
+    invalidate();
+    return changed();
+}
+
+bool Edit::deleteRange(size_t from, size_t to, Run run) {
+    if (from >= to) return true;
+    snapshotForUndo(run);
+    run_ = run;
+    text().erase(from, to - from);
+    anchor_ = caret_ = from;
+    modified_ = true;
+    relayout();
+    ensureCaretVisible();
+    invalidate();
+    return changed();
+}
+
+bool Edit::changed() {
+    if (!notify(EN_UPDATE)) return false;
+    return notify(EN_CHANGE);
+}
+
+void Edit::copy() {
+    if (selStart() == selEnd()) return;
+    SetClipboardText(text().substr(selStart(), selEnd() - selStart()));
+}
+
+bool Edit::cut() {
+    if (readOnly() || selStart() == selEnd()) return true;
+    copy();
+    return deleteRange(selStart(), selEnd(), Run::None);
+}
+
+bool Edit::paste() {
+    if (readOnly()) return true;
+    std::string clip = GetClipboardText();
+    if (!multiLine()) {
+        size_t br = clip.find_first_of("\r\n");
+        if (br != std::string::npos) clip.resize(br);
+    }
+    if (clip.empty()) return true;
+    run_ = Run::None;
+    return replaceSelection(clip, Source::Pasted, Run::None);
+}
+
+bool Edit::undo() {
+    if (!canUndo_ || readOnly()) return false;
+    // Undoing twice gives the text back: the step swaps the two states.
+    std::swap(text(), undoText_);
+    size_t a = undoAnchor_, c = undoCaret_;
+    undoAnchor_ = anchor_;
+    undoCaret_ = caret_;
+    anchor_ = snap(a);
+    caret_ = snap(c);
+    run_ = Run::None;
+    modified_ = true;
+    relayout();
+    ensureCaretVisible();
+    invalidate();
+    changed();
+    return true;
+}
+
+// ---- caret and selection -------------------------------------------------------------------------
+
+void Edit::moveCaret(size_t pos, bool extend) {
+    caret_ = pos;
+    if (!extend) anchor_ = pos;
+    run_ = Run::None;
+    ensureCaretVisible();
+    invalidate();
+}
+
+void Edit::selectWord(size_t pos) {
+    const std::string& t = text();
+    size_t start = pos, end = pos;
+    while (end < t.size() && !IsBlank(t[end]) && t[end] != '\r' && t[end] != '\n')
+        end = nextBoundary(end);
+    while (start > 0) {
+        size_t p = prevBoundary(start);
+        if (IsBlank(t[p]) || t[p] == '\r' || t[p] == '\n') break;
+        start = p;
+    }
+    anchor_ = start;
+    caret_ = end;
+    run_ = Run::None;
+    ensureCaretVisible();
+    invalidate();
+}
+
+size_t Edit::nextBoundary(size_t pos) const {
+    const std::string& t = text();
+    if (pos >= t.size()) return t.size();
+    if (t[pos] == '\r' && pos + 1 < t.size() && t[pos + 1] == '\n') return pos + 2;
+    return std::min(t.size(), pos + GbkCharLength(t, pos));
+}
+
+size_t Edit::prevBoundary(size_t pos) const {
+    // GBK cannot be read backwards: walk the boundaries from the start.
+    size_t prev = 0;
+    for (size_t b = 0; b < pos;) {
+        prev = b;
+        b = nextBoundary(b);
+    }
+    return prev;
+}
+
+size_t Edit::snap(size_t pos) const {
+    const std::string& t = text();
+    if (pos >= t.size()) return t.size();
+    size_t b = 0;
+    while (b < pos) {
+        size_t n = nextBoundary(b);
+        if (n > pos) return b;
+        b = n;
+    }
+    return b;
+}
+
+// ---- layout --------------------------------------------------------------------------------------
+
+FontMetrics& Edit::metrics() {
+    HFONT font = ControlFont(hwnd());
+    if (!metrics_ || font != metricsFont_) {
+        metrics_ = &FontMetrics::of(font);
+        metricsFont_ = font;
+    }
+    return *metrics_;
+}
+
+RECT Edit::formatRect() const {
+    RECT c{};
+    GetClientRect(hwnd(), &c);
+    return RECT{c.left + kMargin, c.top, std::max(c.left + kMargin, c.right - kMargin), c.bottom};
+}
+
+int Edit::textTop() {
+    if (multiLine()) return 0;
+    RECT c{};
+    GetClientRect(hwnd(), &c);
+    return std::max(0, static_cast<int>(c.bottom - c.top - metrics().lineHeight()) / 2);
+}
+
+void Edit::relayout() {
+    Window* w = window();
+    if (!w) return;
+    const std::string& t = w->text;
+    lines_.clear();
+    if (!multiLine()) {
+        lines_.push_back({0, t.size(), t.size()});
+        return;
+    }
+    FontMetrics& fm = metrics();
+    RECT f = formatRect();
+    int width = std::max<int>(1, f.right - f.left - 1);
+    bool wrap = wraps();
+    size_t i = 0;
+    for (;;) {
+        size_t start = i, lastBreak = std::string::npos;
+        int x = 0;
+        bool softBreak = false;
+        while (i < t.size() && t[i] != '\r' && t[i] != '\n') {
+            size_t n = GbkCharLength(t, i);
+            auto b = static_cast<unsigned char>(t[i]);
+            int cw = fm.charWidth(n == 2 ? (b << 8) | static_cast<unsigned char>(t[i + 1]) : b);
+            if (wrap && i > start && x + cw > width) {
+                // Break after the last blank of the line when there is one, else before this character.
+                if (lastBreak != std::string::npos && lastBreak > start) i = lastBreak;
+                softBreak = true;
+                break;
+            }
+            x += cw;
+            i += n;
+            if (IsBlank(t[i - 1])) lastBreak = i;
+        }
+        if (softBreak) {
+            lines_.push_back({start, i, i});
+            continue;
+        }
+        if (i >= t.size()) {
+            lines_.push_back({start, t.size(), t.size()});
+            break;
+        }
+        size_t brk = (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ? 2 : 1;
+        lines_.push_back({start, i, i + brk});
+        i += brk;
+        if (i >= t.size()) {
+            lines_.push_back({t.size(), t.size(), t.size()});
+            break;
+        }
+    }
+}
+
+size_t Edit::lineOf(size_t pos) const {
+    // The last line starting at or before pos: a position at a soft break belongs to the next line.
+    auto it = std::upper_bound(lines_.begin(), lines_.end(), pos,
+                               [](size_t p, const Line& l) { return p < l.start; });
+    if (it == lines_.begin()) return 0;
+    return static_cast<size_t>(it - lines_.begin()) - 1;
+}
+
+int Edit::lineWidth(const Line& line) {
+    return metrics().textWidth(std::string_view(text()).substr(line.start, line.end - line.start));
+}
+
+int Edit::alignOffset(const Line& line) {
+    DWORD align = style() & (ES_CENTER | ES_RIGHT);
+    if (!align) return 0;
+    RECT f = formatRect();
+    int room = static_cast<int>(f.right - f.left) - 1 - lineWidth(line);
+    if (room <= 0) return 0;
+    return (align & ES_CENTER) ? room / 2 : room;
+}
+
+int Edit::xOf(size_t pos) {
+    const Line& line = lines_[lineOf(pos)];
+    size_t end = std::min(pos, line.end);
+    return metrics().textWidth(std::string_view(text()).substr(line.start, end - line.start));
+}
+
+size_t Edit::posAtX(const Line& line, int x) {
+    // The character boundary nearest to x.
+    const std::string& t = text();
+    FontMetrics& fm = metrics();
+    int left = 0;
+    for (size_t i = line.start; i < line.end;) {
+        size_t n = GbkCharLength(t, i);
+        auto b = static_cast<unsigned char>(t[i]);
+        int cw = fm.charWidth(n == 2 ? (b << 8) | static_cast<unsigned char>(t[i + 1]) : b);
+        if (x < left + (cw + 1) / 2) return i;
+        left += cw;
+        i += n;
+    }
+    return line.end;
+}
+
+size_t Edit::posAtPoint(POINT p) {
+    int lh = metrics().lineHeight();
+    long row = p.y < textTop() ? -1 : (p.y - textTop()) / lh;
+    long line = static_cast<long>(firstLine_) + row;
+    line = std::clamp<long>(line, 0, static_cast<long>(lines_.size()) - 1);
+    const Line& l = lines_[static_cast<size_t>(line)];
+    RECT f = formatRect();
+    return posAtX(l, p.x - f.left - alignOffset(l) + scrollX_);
+}
+
+void Edit::ensureCaretVisible() {
+    if (!alive() || lines_.empty()) return;
+    RECT f = formatRect();
+    int width = std::max<int>(1, f.right - f.left);
+    size_t line = lineOf(caret_);
+    if (!wraps() && ((style() & ES_AUTOHSCROLL) || multiLine())) {
+        int x = alignOffset(lines_[line]) + xOf(caret_);
+        if (x - scrollX_ > width - 1) scrollX_ = x - width + 1;
+        if (x < scrollX_) scrollX_ = x;
+        // No empty room at the right while text is hidden at the left.
+        int widest = alignOffset(lines_[line]) + lineWidth(lines_[line]);
+        scrollX_ = std::clamp(scrollX_, 0, std::max(0, widest - width + 1));
+    } else {
+        scrollX_ = 0;
+    }
+    if (multiLine()) {
+        int lh = metrics().lineHeight();
+        size_t visible = static_cast<size_t>(std::max(1, static_cast<int>(f.bottom - f.top) / lh));
+        if (line < firstLine_) firstLine_ = line;
+        if (line >= firstLine_ + visible) firstLine_ = line - visible + 1;
+    }
+    syncCaret();
+}
+
+// The window system's caret follows the insertion point while the edit has the focus, so code
+// that asks where the caret is (GetCaretPos) gets the point the edit draws it at.
+void Edit::syncCaret() {
+    if (GetFocus() != hwnd()) return;
+    LRESULT pos = onPosFromChar(static_cast<long>(caret_));
+    SetCaretPos(GET_X_LPARAM(pos), GET_Y_LPARAM(pos));
+}
+
+// ---- painting ------------------------------------------------------------------------------------
+
+void Edit::onPaint() {
+    PaintScope ps(hwnd());
+    HDC dc = ps.dc();
+    if (!dc) return;
+    bool disabled = !enabled();
+    // Read-only and disabled edits ask for the colours of a static.
+    HBRUSH brush = parentBrush(readOnly() || disabled ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, dc);
+    FillRect(dc, &ps.client(), brush);
+    if (disabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    FontMetrics& fm = metrics();
+    int lh = fm.lineHeight();
+    RECT f = formatRect();
+    IntersectClipRect(dc, f.left, f.top, f.right, f.bottom);
+    const std::string& t = text();
+    bool showSel = (focused() || (style() & ES_NOHIDESEL)) && selStart() != selEnd();
+    size_t s0 = showSel ? selStart() : 0, s1 = showSel ? selEnd() : 0;
+    int y = textTop();
+    for (size_t li = firstLine_; li < lines_.size() && y < f.bottom; ++li, y += lh) {
+        const Line& line = lines_[li];
+        int x = f.left + alignOffset(line) - scrollX_;
+        // Up to three runs: before, inside and after the selection.
+        size_t cuts[4] = {line.start, std::clamp(s0, line.start, line.end),
+                          std::clamp(s1, line.start, line.end), line.end};
+        for (int r = 0; r < 3; ++r) {
+            std::string_view run = std::string_view(t).substr(cuts[r], cuts[r + 1] - cuts[r]);
+            int w = fm.textWidth(run);
+            theme::EditRun(dc, x, y, w, lh, run, r == 1);
+            x += w;
+        }
+        // A selected line break shows as a little highlighted room.
+        if (showSel && line.next > line.end && s0 <= line.end && s1 >= line.next)
+            theme::EditRun(dc, x, y, fm.averageCharWidth(), lh, " ", true);
+    }
+    if (focused()) {
+        LRESULT pos = onPosFromChar(static_cast<long>(caret_));
+        theme::Caret(dc, GET_X_LPARAM(pos), GET_Y_LPARAM(pos), lh);
+    }
+}
+
+}  // namespace plat::controls

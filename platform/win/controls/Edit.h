@@ -1,0 +1,110 @@
+// The edit control ("Edit"): single- and multi-line text editing over ANSI (GBK) bytes.
+//
+// Positions in its messages are byte offsets, always snapped to character boundaries; the caret
+// moves, deletes and selects by character (a GBK lead/trail pair, and a "\r\n" line break, are one
+// character). Every change of the text, typed or set by code, sends EN_UPDATE then EN_CHANGE.
+// Typed characters come as WM_CHAR (a GBK pair in one message, lead byte in bits 8-15); the
+// control characters 3, 22, 24 and 26 copy, paste, cut and undo. The context menu (right click)
+// pastes with WM_PASTE, so filters on WM_CHAR do not see what it inserts.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/win/controls/Control.h"
+
+namespace plat::controls {
+
+class FontMetrics;
+
+class Edit : public Control {
+public:
+    explicit Edit(HWND hwnd);
+    LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override;
+
+private:
+    struct Line {
+        size_t start = 0;  // first byte
+        size_t end = 0;    // past the last byte shown (a line break excluded)
+        size_t next = 0;   // first byte of the next line
+    };
+    enum class Run { None, Typing, Deleting };  // what the undo step being built is made of
+    enum class Source { Typed, Pasted, Code };  // how text arrives: typing is refused when it does not fit
+
+    // ---- messages ----
+    LRESULT onChar(UINT code);
+    LRESULT onKeyDown(UINT vk);
+    void onMouseDown(POINT p, bool shift);
+    void onMouseMove(POINT p);
+    void onDoubleClick(POINT p);
+    void onContextMenu(LPARAM screenPoint);
+    void onPaint();
+    LRESULT onSetText(const char* text);
+    LRESULT onGetSel(WPARAM wp, LPARAM lp) const;
+    void onSetSel(long start, long end);
+    LRESULT onCharFromPos(POINT p);
+    LRESULT onPosFromChar(long index);
+    LRESULT onDlgCode(LPARAM msg);
+    LRESULT lineMessage(UINT msg, WPARAM wp);
+
+    // ---- editing ----
+    // Replaces the selection with `insert`; false when the window did not survive the notifications.
+    bool replaceSelection(std::string_view insert, Source source, Run run);
+    bool deleteRange(size_t from, size_t to, Run run);
+    void copy();
+    bool cut();
+    bool paste();
+    bool undo();
+    bool changed();  // EN_UPDATE, EN_CHANGE
+    void snapshotForUndo(Run run);
+    bool fits(std::string_view candidate);
+
+    // ---- caret and selection ----
+    void moveCaret(size_t pos, bool extend);
+    void selectWord(size_t pos);
+    size_t nextBoundary(size_t pos) const;
+    size_t prevBoundary(size_t pos) const;
+    size_t snap(size_t pos) const;
+    size_t selStart() const { return anchor_ < caret_ ? anchor_ : caret_; }
+    size_t selEnd() const { return anchor_ < caret_ ? caret_ : anchor_; }
+    bool readOnly() const;
+    bool multiLine() const;
+    bool wraps() const;  // multi-line without horizontal scrolling
+
+    // ---- layout ----
+    FontMetrics& metrics();
+    void relayout();
+    void ensureCaretVisible();
+    void syncCaret();
+    RECT formatRect() const;
+    int textTop();
+    size_t lineOf(size_t pos) const;
+    int lineWidth(const Line& line);
+    int alignOffset(const Line& line);
+    int xOf(size_t pos);  // in the text's own coordinates (no scroll, no margin)
+    size_t posAtX(const Line& line, int x);
+    size_t posAtPoint(POINT client);
+
+    std::string& text() const;
+
+    size_t anchor_ = 0;
+    size_t caret_ = 0;
+    int scrollX_ = 0;
+    size_t firstLine_ = 0;
+    std::vector<Line> lines_;
+    FontMetrics* metrics_ = nullptr;
+    HFONT metricsFont_ = nullptr;
+
+    std::string undoText_;
+    size_t undoAnchor_ = 0, undoCaret_ = 0;
+    bool canUndo_ = false;
+    Run run_ = Run::None;
+
+    size_t limit_ = 0x7FFFFFFE;
+    bool modified_ = false;
+    bool dragging_ = false;
+    HWND menu_ = nullptr;
+};
+
+}  // namespace plat::controls

@@ -1,0 +1,81 @@
+// The look of every standard control, in one place: classic three-dimensional controls drawn in
+// the system colours. Controls decide what happens on a key or a click and what state they are in;
+// these functions only draw that state. Rectangles are in the control's client coordinates; text
+// is ANSI and drawn with the font selected in the context.
+#pragma once
+
+#include <string_view>
+
+#include "platform/gdi/Gdi.h"
+
+namespace plat::theme {
+
+inline constexpr int kCheckSize = 13;    // check box square and radio circle
+inline constexpr int kCheckTextGap = 4;  // between the box and the label
+inline constexpr int kComboButtonWidth = 16;
+inline constexpr int kComboBorder = 2;
+inline constexpr int kScrollArrowSize = 16;
+inline constexpr int kMenuItemHeight = 20;
+inline constexpr int kMenuSeparatorHeight = 8;
+inline constexpr int kMenuTextIndent = 20;
+
+enum class Arrow { Up, Down, Left, Right };
+
+struct ButtonLook {
+    bool pushed = false;
+    bool focused = false;
+    bool isDefault = false;
+    bool disabled = false;
+};
+
+// ---- pieces ------------------------------------------------------------------------------------
+void FillColor(HDC dc, const RECT& r, int colorIndex);
+void FocusRect(HDC dc, const RECT& r);  // dotted, one pixel every other pixel
+// Text in the context's text colour, or embossed grey when disabled. `format` as DrawText's.
+void Label(HDC dc, RECT r, std::string_view text, UINT format, bool disabled);
+void ArrowGlyph(HDC dc, const RECT& box, Arrow direction, bool disabled);
+
+// ---- buttons -----------------------------------------------------------------------------------
+void PushButton(HDC dc, const RECT& client, std::string_view text, const ButtonLook& look, bool multiLine);
+// Check box or radio button: the mark at the left (or right with leftText), the label beside it.
+// `check` is BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE.
+void CheckBox(HDC dc, const RECT& client, std::string_view text, UINT check, const ButtonLook& look,
+              bool leftText, bool multiLine);
+void RadioButton(HDC dc, const RECT& client, std::string_view text, bool checked, const ButtonLook& look,
+                 bool leftText, bool multiLine);
+// Etched frame with its text in a gap of the top line; the gap is filled with `background`.
+void GroupBox(HDC dc, const RECT& client, std::string_view text, bool disabled, HBRUSH background);
+
+// ---- statics -----------------------------------------------------------------------------------
+// Frames and rectangles of SS_ETCHEDFRAME, SS_GRAYFRAME, SS_BLACKFRAME, SS_WHITEFRAME and
+// SS_GRAYRECT, SS_BLACKRECT, SS_WHITERECT; the inside of a frame is left as it is.
+void StaticShape(HDC dc, const RECT& client, unsigned kind);
+void SunkenBorder(HDC dc, const RECT& client);  // the one-pixel half-sunken border of SS_SUNKEN
+
+// ---- edits -------------------------------------------------------------------------------------
+// A run of edit text at (x, y); a selected run sits on the highlight colour.
+void EditRun(HDC dc, int x, int y, int width, int height, std::string_view text, bool selected);
+void Caret(HDC dc, int x, int top, int height);
+
+// ---- combo boxes and their lists -----------------------------------------------------------------
+void ComboBorder(HDC dc, const RECT& client);
+void ComboButton(HDC dc, const RECT& r, bool pushed, bool disabled);
+// The field of a drop-down list: the selected text, highlighted while focused.
+void ComboField(HDC dc, const RECT& r, std::string_view text, bool focused, bool disabled);
+void ListItem(HDC dc, const RECT& r, std::string_view text, bool selected);
+
+// ---- scroll bars -------------------------------------------------------------------------------
+void ScrollArrowButton(HDC dc, const RECT& r, Arrow direction, bool pushed, bool disabled);
+void ScrollTrack(HDC dc, const RECT& r);
+void ScrollThumb(HDC dc, const RECT& r);
+
+// ---- tab controls ------------------------------------------------------------------------------
+void TabPane(HDC dc, const RECT& r);  // the raised frame of the display area
+void TabItem(HDC dc, const RECT& r, std::string_view text, bool selected, bool focused, bool disabled);
+
+// ---- menus -------------------------------------------------------------------------------------
+void MenuFrame(HDC dc, const RECT& client);
+void MenuItem(HDC dc, const RECT& r, std::string_view text, bool hot, bool disabled);
+void MenuSeparator(HDC dc, const RECT& r);
+
+}  // namespace plat::theme
