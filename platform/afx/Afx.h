@@ -9,6 +9,7 @@
 #include "platform/afx/CDialog.h"
 #include "platform/afx/CEdit.h"
 #include "platform/afx/CGdiObject.h"
+#include "platform/afx/CImageList.h"
 #include "platform/afx/CPropertyPage.h"
 #include "platform/afx/CPropertySheet.h"
 #include "platform/afx/CPtrList.h"

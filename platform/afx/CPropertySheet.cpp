@@ -14,11 +14,6 @@ constexpr int kButtonGap = 6;
 // Used when the tab control cannot say its own frame: border 2 and a tab row of 22.
 constexpr RECT kDefaultTabInsets{2, 24, 2, 2};
 
-struct ButtonSpec {
-    int id;
-    const char* label;
-};
-
 int PxToDuX(int px) {
     return (px * 4 + plat::kBaseUnitX - 1) / plat::kBaseUnitX;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/afx/CDC.h"
 #include "platform/tabwnd/GlobalData.h"
+#include "platform/win/controls/ImageList.h"
 
 namespace {
 
@@ -39,9 +40,10 @@ BOOL CGUIPTabWnd::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id, i
     return TRUE;
 }
 
-void CGUIPTabWnd::SetImageList(HIMAGELIST images, int imageWidth) {
+void CGUIPTabWnd::SetImageList(HIMAGELIST images) {
     m_hImageList = images;
-    m_nImageWidth = images ? imageWidth : 0;
+    int cx = 0, cy = 0;
+    m_nImageWidth = ImageList_GetIconSize(images, &cx, &cy) ? cx : 0;
     RecalcLayout();
 }
 
@@ -129,7 +131,13 @@ void CGUIPTabWnd::DrawTab(CDC& dc, int index, const CRect& rect, bool active) {
     dc.SetTextColor(IsWindowEnabled() ? globalData.clrBtnText : globalData.clrGrayedText);
     CRect text = r;
     text.top += active ? 1 : 0;
-    if (m_hImageList && tab.image >= 0) text.left += m_nImageWidth + 4;
+    if (m_hImageList && tab.image >= 0 && tab.image < ImageList_GetImageCount(m_hImageList)) {
+        int cx = 0, cy = 0;
+        ImageList_GetIconSize(m_hImageList, &cx, &cy);
+        ImageList_Draw(m_hImageList, tab.image, dc, r.left + kTabPadding - 2,
+                       text.top + (text.Height() - cy) / 2, ILD_TRANSPARENT);
+        text.left += m_nImageWidth + 4;
+    }
     dc.DrawText(tab.label, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (oldFont) ::SelectObject(dc, oldFont);
 }

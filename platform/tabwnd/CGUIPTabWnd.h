@@ -17,8 +17,8 @@ public:
     // the top as well); boldActive: the active tab's label in bold.
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id, int tabStyle = STYLE_3D,
                 int location = LOCATION_TOP, BOOL boldActive = FALSE);
-    // The images of the tabs; imageWidth is the width each takes in a tab.
-    void SetImageList(HIMAGELIST images, int imageWidth = 16);
+    // The images of the tabs (a tab with an image index draws it left of its label).
+    void SetImageList(HIMAGELIST images);
     HIMAGELIST GetImageList() const { return m_hImageList; }
 
     BOOL SetActiveTab(int index) override;

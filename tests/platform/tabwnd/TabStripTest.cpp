@@ -2,6 +2,7 @@
 // control's read messages, and the windows of tabs.
 #include <gtest/gtest.h>
 
+#include "platform/afx/CImageList.h"
 #include "platform/screen/Screen.h"
 #include "platform/tabwnd/CGUIPTabWnd.h"
 #include "tests/support/AfxTestSupport.h"
@@ -172,6 +173,24 @@ TEST_F(TabStrip, TheActiveTabsChildWindowFillsTheContentArea) {
     b.GetWindowRect(&placed);
     strip.ScreenToClient(&placed);
     EXPECT_EQ(placed, content);
+}
+
+TEST_F(TabStrip, TabsWithAnImageMakeRoomForIt) {
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1));
+    EXPECT_EQ(images.GetImageCount(), 0) << "an empty list: tabs carry labels only";
+    CBitmap two;
+    ASSERT_TRUE(two.CreateBitmap32(32, 16, nullptr));
+    EXPECT_EQ(images.Add(&two, RGB(255, 0, 255)), 0);
+    EXPECT_EQ(images.GetImageCount(), 2);
+    strip.SetImageList(images);
+    strip.AddTab(nullptr, "甲", -1);
+    strip.AddTab(nullptr, "甲", 1);
+    CRect plain, withImage;
+    strip.GetTabRect(0, plain);
+    strip.GetTabRect(1, withImage);
+    EXPECT_EQ(withImage.Width(), plain.Width() + 16 + 4);
+    EXPECT_EQ(strip.GetTabImage(1), 1);
 }
 
 TEST_F(TabStrip, StripCreationCanFail) {
