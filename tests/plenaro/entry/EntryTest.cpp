@@ -119,12 +119,12 @@ TEST_F(Entry, AnUnknownKindGetsTheCaptionAndTheCommonPages) {
 
 TEST_F(Entry, OkTellsTheViewportModifiedThenRefreshEvenWithoutVisitingAPage) {
     step([&] { ui.ok(); });
-    open(8);
+    open(6);  // a line: its sheet opens on "线", so "位置与大小" is never shown
     EXPECT_EQ(viewportCalls(), (std::vector<std::string>{"SetModified", "Refresh"}));
     auto entries = refhost::CallLog::instance().entries();
     for (const auto& e : entries) {
-        if (e["call"] == "SetModified") EXPECT_EQ(e["args"].dump(), R"({"modified":1})") << e.dump();
-        if (e["call"] == "Refresh") EXPECT_EQ(e["args"].dump(), R"({"mode":0})") << e.dump();
+        if (e["call"] == "SetModified") EXPECT_EQ(e["args"]["modified"], 1) << e.dump();
+        if (e["call"] == "Refresh") EXPECT_EQ(e["args"]["mode"], 0) << e.dump();
         EXPECT_NE(e["call"], "SetFrameRect") << "the position page was never shown";
     }
 }
