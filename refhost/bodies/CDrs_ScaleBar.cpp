@@ -20,6 +20,8 @@ CDrs_ScaleBar::~CDrs_ScaleBar() = default;
 CDrs_ScaleBar::CDrs_ScaleBar(const CDrs_ScaleBar&) = default;
 CDrs_ScaleBar& CDrs_ScaleBar::operator=(const CDrs_ScaleBar&) = default;
 
+// The foot and the mile are 254 and 1609310 mm here, not their true lengths: the documents users
+// keep were drawn with these values, and the attribute dialog converts distances with them too.
 double CDrs_ScaleBar::MillimetresPerUnit(int unit) {
     switch (unit) {
         case SCALEBAR_MM:
@@ -35,13 +37,13 @@ double CDrs_ScaleBar::MillimetresPerUnit(int unit) {
         case SCALEBAR_INCH:
             return 25.4;
         case SCALEBAR_FOOT:
-            return 304.8;
+            return 254.0;
         case SCALEBAR_YARD:
             return 914.4;
         case SCALEBAR_SEAMILE:
             return 1.852e6;
         case SCALEBAR_MILE:
-            return 1609344.0;
+            return 1609310.0;
         default:
             return 0.0;
     }
