@@ -35,6 +35,7 @@ public:
     void Close();
 
 private:
+    friend class CGDataBase;  // opens databases on this connection
     void* m_connection;
 };
 
@@ -48,6 +49,7 @@ public:
     void Close();
 
 private:
+    friend LONG SelectNArrowStyle(CGDataBase*, CNArrowTmpl*, CDrs_NArrow*, LONG*, LONG*);  // reads the styles
     void* m_database;
 };
 

@@ -33,6 +33,9 @@ public:
     void setDefault(Responder responder);
     // Faults met while answering (an answer queued for another service, values that did not fit).
     const std::vector<std::string>& errors() const { return errors_; }
+    // Records a fault a service found in its answer after applying it (a value the dialog could
+    // not have offered).
+    void addError(std::string error) { errors_.push_back(std::move(error)); }
     // Empties the queue and the faults and puts back the cancelling default.
     void reset();
 

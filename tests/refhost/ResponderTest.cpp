@@ -91,7 +91,9 @@ TEST_F(ResponderTest, DatabaseChooserAnswerFillsTheSelection) {
         << error;
     DB_SELECT_INFO selection{};
     LONG options = 125;
-    EXPECT_EQ(SelectDataBase(&selection, &options, 3, 0, "选择数据库", 1, 0), 1);
+    // The answer is applied; the chooser then refuses it, as the server holds no such database.
+    EXPECT_EQ(SelectDataBase(&selection, &options, 3, 0, "选择数据库", 1, 0), 0);
+    EXPECT_EQ(CallLog::instance().entries()[0]["result"], 1);
     EXPECT_STREQ(selection.server, "local");
     EXPECT_STREQ(selection.database, "北方 图库");
     EXPECT_EQ(CallLog::instance().entries()[0]["args"]["caption"], U8(u8"选择数据库"));

@@ -1,0 +1,103 @@
+// Drawing a north-arrow template into the live drawing's 123 x 135 rectangle on the raster back
+// end, as the north-arrow page does on every paint and every change of angle or colour.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <numbers>
+
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Surface.h"
+#include "plenaro/pages/northarrow/DrawNorthArrowTemplate.h"
+#include "refhost/bodies/NArrowPoints.h"
+
+namespace {
+
+constexpr RECT kPreview{0, 0, 123, 135};
+
+// `count` items cycling through the drawn kinds: filled and open polygons of 8 points, lines of
+// 5 points, filled and open circles, and (when `withText`) one-character texts.
+CNArrowTmpl Template(int count, bool withText) {
+    CNArrowTmpl t;
+    for (int i = 0; i < count; ++i) {
+        double s = 0.1 + 0.3 * (i % 10) / 10.0;
+        switch (i % (withText ? 6 : 5)) {
+            case 0:
+            case 1: {
+                CNArrowItem_Poly p;
+                p.m_filled = i % 6 == 0 ? 1 : 0;
+                refhost::WritePoints(p.m_points, p.m_pointNum,
+                                     {{0, s},
+                                      {-s / 3, 0},
+                                      {-s, -s / 3},
+                                      {-s / 4, -s / 2},
+                                      {0, -s},
+                                      {s / 4, -s / 2},
+                                      {s, -s / 3},
+                                      {0, s}});
+                t.AddItem(p);
+                break;
+            }
+            case 2: {
+                CNArrowItem_Lin l;
+                refhost::WritePoints(l.m_points, l.m_pointNum,
+                                     {{-s, -s}, {0, s}, {s, -s}, {0, -s / 2}, {-s, -s}});
+                t.AddItem(l);
+                break;
+            }
+            case 3:
+            case 4: {
+                CNArrowItem_Cir c;
+                c.m_cy = -s / 4;
+                c.m_radius = s / 3;
+                c.m_filled = i % 2;
+                t.AddItem(c);
+                break;
+            }
+            default: {
+                CNArrowItem_Ch ch;
+                ch.m_x = -0.08;
+                ch.m_y = 0.5;
+                ch.m_heightRatio = ch.m_widthRatio = 0.16f;
+                std::strcpy(ch.m_text, i % 2 ? "北" : "N");
+                t.AddItem(ch);
+                break;
+            }
+        }
+    }
+    return t;
+}
+
+void Draw(benchmark::State& state, const CNArrowTmpl& tmpl) {
+    auto surface = std::make_shared<plat::Surface>(140, 140);
+    CDC dc;
+    dc.Attach(plat::CreateSurfaceDC(surface, {}, {0, 0, 140, 140}, nullptr, "bench"));
+    double angle = 0;
+    for (auto _ : state) {
+        surface->fill(RGB(212, 208, 200));
+        benchmark::DoNotOptimize(
+            DrawNorthArrowTemplate(&dc, &tmpl, kPreview, 1, angle, RGB(0, 0, 0), RGB(212, 208, 200)));
+        angle += std::numbers::pi / 180;  // as the scroll arrows turn it
+    }
+    plat::DestroySurfaceDC(dc.Detach());
+    state.SetItemsProcessed(state.iterations() * tmpl.GetItemNum());
+}
+
+void BM_NorthArrow200Items(benchmark::State& state) {
+    Draw(state, Template(200, true));
+}
+BENCHMARK(BM_NorthArrow200Items)->Unit(benchmark::kMillisecond);
+
+// The same count without texts: what the shapes alone cost.
+void BM_NorthArrow200ItemsNoText(benchmark::State& state) {
+    Draw(state, Template(200, false));
+}
+BENCHMARK(BM_NorthArrow200ItemsNoText)->Unit(benchmark::kMillisecond);
+
+// A template of the size the map database holds (5 items).
+void BM_NorthArrowTypicalStyle(benchmark::State& state) {
+    Draw(state, Template(5, true));
+}
+BENCHMARK(BM_NorthArrowTypicalStyle)->Unit(benchmark::kMillisecond);
+
+}  // namespace
