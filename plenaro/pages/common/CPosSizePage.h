@@ -1,0 +1,46 @@
+// The tab "位置与大小": the lower-left corner and the size of the edited element's frame on the
+// layout page, in page millimetres, with a button to centre the element on the page. It works on
+// the frame the viewport reports for the element being edited.
+#pragma once
+
+#include "host/Host.h"
+#include "platform/afx/Afx.h"
+#include "platform/tabwnd/CGUIPPropertyPage.h"
+#include "plenaro/controls/CMyPositiveEdit.h"
+#include "plenaro/controls/CNumberEdit.h"
+
+class CPosSizePage : public CGUIPPropertyPage {
+public:
+    enum { IDD = 106 };
+
+    explicit CPosSizePage(IFrameViewPort* viewport);
+    ~CPosSizePage() override;
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+
+    void OnChangeField();
+    void OnCentre();
+    DECLARE_MESSAGE_MAP()
+
+    CNumberEdit m_editX;
+    CNumberEdit m_editY;
+    CMyPositiveEdit m_editHeight;
+    CMyPositiveEdit m_editWidth;
+    float m_fX = 0;  // left edge
+    float m_fY = 0;  // lower edge (y grows upwards)
+    float m_fHeight = 0;
+    float m_fWidth = 0;
+    ILayoutFrame* m_pFrame = nullptr;
+    IFrameViewPort* m_pViewPort = nullptr;
+
+private:
+    void Apply();
+    // Moves the text body's start point by the frame's shift, so the text follows its frame.
+    static void MoveTextStart(ITextElement* text, double dx, double dy);
+    // Asks the view to redraw `rect` (page millimetres); `document` may be null.
+    void RedrawView(IGisDocument* document, const D_RECT& rect, short flag);
+};

@@ -1,0 +1,39 @@
+// Dialog 1017, the page "外框和背景": the background and border switches with their style buttons
+// in the group "属性", and the preview area to its right. Template order is the tab order.
+#include "plenaro/resources/LibraryModule.h"
+
+namespace {
+
+constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT;
+constexpr DWORD kGroup = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
+constexpr DWORD kCheck = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
+constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+constexpr DWORD kFrame = WS_CHILD | WS_VISIBLE | SS_ETCHEDFRAME;
+
+DialogItemTemplate Item(const char* cls, int id, const char* text, int x, int y, int cx, int cy,
+                        DWORD style) {
+    return DialogItemTemplate{cls, id, text, x, y, cx, cy, style, 0};
+}
+
+DialogTemplate Build() {
+    DialogTemplate t;
+    t.id = 1017;
+    t.caption = "外框和背景";
+    t.cx = 250;
+    t.cy = 150;
+    t.style = WS_CHILD | DS_CONTROL;
+    t.items = {
+        Item("Button", IDC_STATIC, "属性", 7, 7, 128, 100, kGroup),
+        Item("Button", 1008, "显示背景", 19, 24, 80, 10, kCheck),
+        Item("Button", 1009, "样式", 31, 38, 50, 14, kButton),
+        Item("Button", 1007, "显示边框", 19, 64, 80, 10, kCheck),
+        Item("Button", 1010, "样式", 31, 78, 50, 14, kButton),
+        Item("Static", IDC_STATIC, "预览:", 151, 12, 40, 8, kLabel),
+        Item("Static", 1110, "", 151, 24, 82, 83, kFrame),
+    };
+    return t;
+}
+
+const plenaro::DialogResource g_dialog(&Build);
+
+}  // namespace
