@@ -32,14 +32,16 @@ const std::map<std::string, Setter>& ValueOptions() {
         {"--element",
          [](HostOptions& o, const std::string& v) -> std::string {
              long long key = 0;
-             if (!ReadInteger(v, INT32_MIN, INT32_MAX, &key)) return "needs an element key (an integer), not \"" + v + "\"";
+             if (!ReadInteger(v, INT32_MIN, INT32_MAX, &key))
+                 return "needs an element key (an integer), not \"" + v + "\"";
              o.element = static_cast<LONG>(key);
              return "";
          }},
         {"--delay",
          [](HostOptions& o, const std::string& v) -> std::string {
              long long ms = 0;
-             if (!ReadInteger(v, 0, 60000, &ms)) return "needs milliseconds from 0 to 60000, not \"" + v + "\"";
+             if (!ReadInteger(v, 0, 60000, &ms))
+                 return "needs milliseconds from 0 to 60000, not \"" + v + "\"";
              o.stepDelayMs = static_cast<int>(ms);
              return "";
          }},

@@ -11,15 +11,15 @@
 namespace refhost::app {
 
 struct HostOptions {
-    std::string layout;                // the layout document (JSON)
-    bool list = false;                 // print the elements
-    std::optional<LONG> element;       // the key of the element whose sheet opens at start
-    std::string script;                // drive the run with this script
-    bool window = false;               // show a real SDL2 window
-    int stepDelayMs = 400;             // in a window: real time between two script steps
-    std::string screenshots;           // folder of the script's `shot` lines
-    std::string save;                  // where the document goes after the run
-    std::string log;                   // where the call log goes (JSON lines)
+    std::string layout;           // the layout document (JSON)
+    bool list = false;            // print the elements
+    std::optional<LONG> element;  // the key of the element whose sheet opens at start
+    std::string script;           // drive the run with this script
+    bool window = false;          // show a real SDL2 window
+    int stepDelayMs = 400;        // in a window: real time between two script steps
+    std::string screenshots;      // folder of the script's `shot` lines
+    std::string save;             // where the document goes after the run
+    std::string log;              // where the call log goes (JSON lines)
     bool help = false;
 
     // A run that can open a sheet needs the library; listing the elements does not.

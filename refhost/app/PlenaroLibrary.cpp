@@ -20,7 +20,8 @@ bool PlenaroLibrary::open(const std::string& path, std::string* error) {
     path_ = path;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        *error = "cannot load the library " + path + ": no such file (build the target plenaro, or set PLENARO_LIBRARY)";
+        *error = "cannot load the library " + path +
+                 ": no such file (build the target plenaro, or set PLENARO_LIBRARY)";
         return false;
     }
     // dlopen searches the library path for a bare file name; a path with a slash is taken as it is.

@@ -14,7 +14,8 @@ using FrameAttributteDlgFn = void (*)(IGisDocument*, IFrameViewPort*, ICartoElem
 
 // The GCC (Itanium C++ ABI) name of the entry: a function in the global namespace taking three
 // pointers to the host's interface classes.
-inline constexpr const char* kEntrySymbol = "_Z18FrameAttributteDlgP12IGisDocumentP14IFrameViewPortP13ICartoElement";
+inline constexpr const char* kEntrySymbol =
+    "_Z18FrameAttributteDlgP12IGisDocumentP14IFrameViewPortP13ICartoElement";
 
 class PlenaroLibrary {
 public:
