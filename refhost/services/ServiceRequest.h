@@ -7,6 +7,8 @@
 #include "host/records/StyleRecords.h"
 #include "host/services/Database.h"
 
+struct sqlite3;
+
 namespace refhost {
 
 struct ServiceRequest {
@@ -20,6 +22,7 @@ struct ServiceRequest {
     LONG symbolType = 0;                     // PickSymbol: PICK_LINE_STYLE or PICK_FILL_PATTERN
     LONG flag = 0;                           // LineStyleDialog, AreaStyleDialog
     HWND parent = nullptr;
+    sqlite3* styleDatabase = nullptr;  // SelectNArrowStyle: the open map database offered
 };
 
 }  // namespace refhost
