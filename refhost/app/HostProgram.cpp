@@ -23,6 +23,7 @@
 #include "refhost/model/MessageManager.h"
 #include "refhost/services/CallLog.h"
 #include "refhost/services/Responders.h"
+#include "refhost/dialogs/InteractiveDialogs.h"
 
 namespace refhost::app {
 namespace {
@@ -167,6 +168,9 @@ void HostRun::play(SheetLauncher& sheets, PageView& view, plat::SdlPresenter* pr
     struct Restore {
         ~Restore() { plat::Screen::instance().setEventSource(nullptr); }
     } restore;
+    // A host dialog with no queued answer opens for real: a person answers it in the window, a
+    // script with its steps.
+    if (presenter || scripted) InstallInteractiveDialogs();
     if (options_.element) sheets.open(*options_.element, nullptr);
     view.run();
 }

@@ -48,6 +48,7 @@ LONG SelectNArrowStyle(CGDataBase* database, CNArrowTmpl* tmpl, CDrs_NArrow* scr
     LONG chosen = tmpl ? tmpl->m_styleNo : 0;
     refhost::ServiceRequest request{"SelectNArrowStyle"};
     request.number = &chosen;
+    request.styleDatabase = open->db.get();
     LONG result = refhost::Responders::instance().answer(
         request,
         {{"database", refhost::LogText(open->name)},
