@@ -1,0 +1,194 @@
+#include "plenaro/pages/common/CLinePage.h"
+
+namespace {
+
+enum : int {
+    IDC_EDIT_WIDTH = 1000,
+    IDC_EDIT_XCOEF = 1001,
+    IDC_EDIT_YCOEF = 1002,
+    IDC_BUTTON_LINESTYLE = 1009,
+    IDC_BUTTON_COLOR = 1010,
+    IDC_BUTTON_MORE = 1105,
+    IDC_PREVIEW = 1107,
+};
+
+constexpr int kLineStart = 5;  // pixels from the preview's left edge to the sample line
+constexpr int kLineEnd = 3;    // pixels from its end to the preview's right edge
+constexpr COLORREF kNoColour = RGB(255, 255, 255);
+
+COLORREF ScreenColour(LONG colorNo) {
+    COLORREF colour = kNoColour;  // left as it is when the number has no colour
+    GetCOLORREFByColorNo(colorNo, &colour, nullptr);
+    return colour;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CLinePage, CGUIPPropertyPage)
+    ON_EN_CHANGE(IDC_EDIT_WIDTH, OnChangeWidth)
+    ON_EN_CHANGE(IDC_EDIT_XCOEF, OnChangeXCoef)
+    ON_EN_CHANGE(IDC_EDIT_YCOEF, OnChangeYCoef)
+    ON_BN_CLICKED(IDC_BUTTON_COLOR, OnColor)
+    ON_BN_CLICKED(IDC_BUTTON_LINESTYLE, OnLineStyle)
+    ON_BN_CLICKED(IDC_BUTTON_MORE, OnMoreStyles)
+    ON_WM_PAINT()
+    ON_WM_DRAWITEM()
+END_MESSAGE_MAP()
+
+CLinePage::CLinePage(ICartoElement* element) : CGUIPPropertyPage(IDD) {
+    m_lin.width = m_fWidth;
+    m_lin.xCoef = m_fXCoef;
+    m_lin.yCoef = m_fYCoef;
+    if (element) {
+        ILineElement* line = nullptr;
+        element->QueryInterface(IID_ILineElement, reinterpret_cast<void**>(&line));
+        if (line) {
+            line->GetWireGraphy(&m_pWire);
+            line->Release();
+        }
+    }
+    HostCreateInstance(CLSID_DisplayDevice, IID_IDisplayDevice, reinterpret_cast<void**>(&m_pDisplay));
+}
+
+CLinePage::~CLinePage() {
+    if (m_pDisplay) m_pDisplay->Release();
+}
+
+void CLinePage::DoDataExchange(CDataExchange* dx) {
+    CGUIPPropertyPage::DoDataExchange(dx);
+    DDX_Control(dx, IDC_EDIT_WIDTH, m_editWidth);
+    DDX_Text(dx, IDC_EDIT_WIDTH, m_fWidth);
+    DDX_Control(dx, IDC_BUTTON_LINESTYLE, m_btnStyle);
+    DDX_Control(dx, IDC_BUTTON_COLOR, m_btnColor);
+    DDX_Control(dx, IDC_PREVIEW, m_preview);
+    DDX_Control(dx, IDC_EDIT_XCOEF, m_editXCoef);
+    DDX_Control(dx, IDC_EDIT_YCOEF, m_editYCoef);
+    DDX_Text(dx, IDC_EDIT_XCOEF, m_fXCoef);
+    DDX_Text(dx, IDC_EDIT_YCOEF, m_fYCoef);
+}
+
+BOOL CLinePage::OnInitDialog() {
+    CGUIPPropertyPage::OnInitDialog();
+    AttachDisplay();
+    if (m_pWire) {
+        m_lin = m_pWire->GetLinInfo();
+        m_fWidth = m_lin.width;
+        m_fXCoef = m_lin.xCoef;
+        m_fYCoef = m_lin.yCoef;
+    }
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+// Bit 0 of the first word of the device's parameters makes it take points in window pixels.
+void CLinePage::AttachDisplay() {
+    if (!m_pDisplay) return;
+    IDisplayParameters* params = nullptr;
+    m_pDisplay->GetParameters(&params);
+    if (params) {
+        DISPLAY_PARAMS block{};
+        params->GetBlock(&block);
+        block.flags |= DISPLAY_PIXEL_COORDS;
+        params->SetBlock(block);
+        params->Release();
+    }
+    IDisplayDeviceSetup* setup = nullptr;
+    m_pDisplay->QueryInterface(IID_IDisplayDeviceSetup, reinterpret_cast<void**>(&setup));
+    if (setup) {
+        setup->AttachWindow(m_preview.GetSafeHwnd());
+        setup->Release();
+    }
+}
+
+// A new width repaints the whole page; the page's paint draws the preview again.
+void CLinePage::OnChangeWidth() {
+    UpdateData(TRUE);
+    m_lin.width = m_fWidth;
+    Invalidate();
+}
+
+void CLinePage::OnChangeXCoef() {
+    UpdateData(TRUE);
+    m_lin.xCoef = m_fXCoef;
+    m_preview.Invalidate();
+    DrawPreview();
+}
+
+void CLinePage::OnChangeYCoef() {
+    UpdateData(TRUE);
+    m_lin.yCoef = m_fYCoef;
+    m_preview.Invalidate();
+    DrawPreview();
+}
+
+void CLinePage::OnColor() {
+    LONG colour = m_lin.color;
+    if (PickColor(&colour, 0) == 1) m_lin.color = colour;
+    m_btnColor.Invalidate();
+    DrawPreview();
+}
+
+// The picker always starts on style 1, whatever the line's style is.
+void CLinePage::OnLineStyle() {
+    LONG style = 1;
+    if (PickSymbol(PICK_LINE_STYLE, &style, 0, 0) == 1) m_lin.lineStyle = style;
+    m_btnStyle.Invalidate();
+    DrawPreview();
+}
+
+// The host's dialog edits the whole record; a confirmed style is also kept by the options store.
+void CLinePage::OnMoreStyles() {
+    if (LineStyleDialog(&m_lin, 1, nullptr, 0, 0, 0) != 1) return;
+    StoreLineStyleOption(m_lin);
+    m_fWidth = m_lin.width;
+    m_fXCoef = m_lin.xCoef;
+    m_fYCoef = m_lin.yCoef;
+    Invalidate();
+    UpdateData(FALSE);
+}
+
+// The preview is drawn on the control from outside its own paint, so every paint of the page
+// (which paints over it) draws it again.
+void CLinePage::OnPaint() {
+    CPaintDC dc(this);
+    DrawPreview();
+}
+
+void CLinePage::OnDrawItem(int id, LPDRAWITEMSTRUCT item) {
+    COLORREF colour = ScreenColour(m_lin.color);
+    if (item && id == IDC_BUTTON_COLOR) {
+        CDC* dc = CDC::FromHandle(item->hDC);
+        CBrush brush(colour);
+        CBrush* old = dc->SelectObject(&brush);
+        dc->Rectangle(&item->rcItem);
+        dc->SelectObject(old);
+    }
+    CGUIPPropertyPage::OnDrawItem(id, item);
+}
+
+// A horizontal sample line across the middle of the preview area, on the menu colour.
+void CLinePage::DrawPreview() {
+    if (!m_pDisplay || !m_preview.GetSafeHwnd()) return;
+    CRect area;
+    m_preview.GetClientRect(&area);
+    CDC* dc = m_preview.GetDC();
+    if (!dc) return;
+    CBrush menu(::GetSysColor(COLOR_MENU));
+    dc->FillRect(&area, &menu);
+
+    const double y = (area.top + area.bottom) / 2;
+    const D_DOT line[2] = {{static_cast<double>(area.left + kLineStart), y},
+                           {static_cast<double>(area.right - kLineEnd), y}};
+    m_pDisplay->BeginDraw(dc->GetSafeHdc(), 1);
+    m_pDisplay->DrawLine(line, 2, &m_lin, 0);
+    m_pDisplay->EndDraw();
+    m_preview.ReleaseDC(dc);
+}
+
+void CLinePage::OnOK() {
+    if (m_pWire) {
+        m_lin.width = m_fWidth;
+        m_pWire->SetLinInfo(&m_lin);
+    }
+    CGUIPPropertyPage::OnOK();
+}
