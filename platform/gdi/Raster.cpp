@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include "platform/gdi/Surface.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -70,8 +72,63 @@ void AddRegionPath(cairo_t* cr, const Region& region) {
             cairo_rectangle(cr, s.x0, band.y0, s.x1 - s.x0, band.y1 - band.y0);
 }
 
-void FillRects(cairo_t* cr, const std::vector<RECT>& rects, COLORREF color) {
+// Solid fills of pixel rectangles go straight into the image, cut by the clip's spans: the same
+// pixels cairo sets without antialiasing, without building and clipping a path for each one.
+// Rectangles are in surface pixels.
+class DirectFill {
+public:
+    explicit DirectFill(DcObject& dc) : dc_(dc) {
+        Surface* s = dc.surface();
+        cairo_surface_t* cs = s ? s->cairo() : nullptr;
+        if (!cs || cairo_surface_get_type(cs) != CAIRO_SURFACE_TYPE_IMAGE) return;
+        cairo_format_t format = cairo_image_surface_get_format(cs);
+        if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return;
+        cairo_surface_flush(cs);
+        surface_ = cs;
+        data_ = cairo_image_surface_get_data(cs);
+        stride_ = cairo_image_surface_get_stride(cs);
+        width_ = cairo_image_surface_get_width(cs);
+        height_ = cairo_image_surface_get_height(cs);
+    }
+    ~DirectFill() {
+        if (surface_ && dirty_) cairo_surface_mark_dirty(surface_);
+    }
+    bool usable() const { return data_ != nullptr; }
+
+    void fill(const RECT& r, COLORREF color) {
+        std::uint32_t pixel = Argb(color);
+        int top = std::max<int>(r.top, 0), bottom = std::min<int>(r.bottom, height_);
+        for (const auto& band : dc_.clip().bands()) {
+            int y0 = std::max(top, band.y0), y1 = std::min(bottom, band.y1);
+            if (y0 >= y1) continue;
+            for (const auto& span : band.spans) {
+                int x0 = std::max({r.left, span.x0, 0}), x1 = std::min({r.right, span.x1, width_});
+                if (x0 >= x1) continue;
+                for (int y = y0; y < y1; ++y) {
+                    auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_);
+                    std::fill(row + x0, row + x1, pixel);
+                }
+                dirty_ = true;
+            }
+        }
+    }
+
+private:
+    DcObject& dc_;
+    cairo_surface_t* surface_ = nullptr;
+    unsigned char* data_ = nullptr;
+    int stride_ = 0, width_ = 0, height_ = 0;
+    bool dirty_ = false;
+};
+
+void FillRects(DcObject& dc, const std::vector<RECT>& rects, COLORREF color) {
     if (rects.empty()) return;
+    DirectFill direct(dc);
+    if (direct.usable()) {
+        for (const RECT& r : rects) direct.fill(r, color);
+        return;
+    }
+    cairo_t* cr = dc.cr();
     cairo_new_path(cr);
     for (const RECT& r : rects)
         cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -163,6 +220,14 @@ void SetSource(cairo_t* cr, COLORREF c) {
 
 void FillRegion(DcObject& dc, const Region& region, const BrushData& brush) {
     if (!dc.canDraw() || brush.style == BS_NULL || region.empty()) return;
+    if (brush.style != BS_HATCHED) {
+        DirectFill direct(dc);
+        if (direct.usable()) {
+            for (const auto& band : region.bands())
+                for (const auto& s : band.spans) direct.fill(RECT{s.x0, band.y0, s.x1, band.y1}, brush.color);
+            return;
+        }
+    }
     cairo_t* cr = dc.cr();
     AddRegionPath(cr, region);
     if (brush.style == BS_HATCHED) {
@@ -223,8 +288,8 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
     }
     runs.flush();
     phase += len;
-    FillRects(dc.cr(), runs.on, pen.color);
-    if (dc.state.bkMode == OPAQUE) FillRects(dc.cr(), runs.off, dc.state.bkColor);
+    FillRects(dc, runs.on, pen.color);
+    if (dc.state.bkMode == OPAQUE) FillRects(dc, runs.off, dc.state.bkColor);
 }
 
 void PenPolyline(DcObject& dc, const std::vector<POINT>& points, bool closed, const PenData& pen) {

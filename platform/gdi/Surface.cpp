@@ -1,6 +1,8 @@
 // An opaque ARGB32 cairo image; every pixel keeps alpha 255, so colours read back as drawn.
 #include "platform/gdi/Surface.h"
 
+#include <unistd.h>
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -51,8 +53,10 @@ void Surface::blit(const Surface& source, int x, int y) {
 
 bool Surface::writePng(const std::string& path) const {
     if (path.empty()) return false;
-    // Written beside the target and renamed, so a failed write never leaves a partial file.
-    std::string temp = path + ".part";
+    // Written beside the target and renamed, so a failed write never leaves a partial file. The
+    // temporary name is the process's own, so two programs writing the same picture do not meet.
+    static unsigned counter = 0;
+    std::string temp = path + ".part." + std::to_string(getpid()) + "." + std::to_string(++counter);
     cairo_surface_flush(surface_);
     if (cairo_surface_write_to_png(surface_, temp.c_str()) != CAIRO_STATUS_SUCCESS) {
         std::remove(temp.c_str());
