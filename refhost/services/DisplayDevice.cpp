@@ -144,7 +144,9 @@ HRESULT DisplayDevice::DrawTextLine(double x, double y, double height, double wi
         entry["refused"] = dc_ ? "no text" : "not between BeginDraw and EndDraw";
         return E_FAIL;
     }
-    double scale = lengthScale();
+    // In pixel coordinates (the previews) a text's sizes are pixels too: the text page centres
+    // its sample by moving it up half its height in pixels.
+    double scale = (block_.flags & DISPLAY_PIXEL_COORDS) ? 1.0 : lengthScale();
     LOGFONTA lf{};
     lf.lfHeight = -std::max(1, Round(height * scale));
     lf.lfWidth = width > 0 ? std::max(1, Round(width * scale * 0.5)) : 0;

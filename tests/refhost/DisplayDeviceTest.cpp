@@ -124,7 +124,7 @@ TEST_F(DisplayDeviceTest, TextInTheFontLibrarysFaceSizeAngleAndColour) {
     EXPECT_EQ(texts[0].args, (std::vector<int>{5, 30}));
     EXPECT_STREQ(texts[0].state.font.lfFaceName, "黑体");
     EXPECT_EQ(+texts[0].state.font.lfCharSet, GB2312_CHARSET);
-    EXPECT_EQ(+texts[0].state.font.lfHeight, -20);
+    EXPECT_EQ(+texts[0].state.font.lfHeight, -5);  // pixel coordinates: the height is pixels too
     EXPECT_EQ(+texts[0].state.font.lfEscapement, 300);
     EXPECT_EQ(+texts[0].state.font.lfWeight, FW_BOLD);
     EXPECT_EQ(texts[0].state.textColor, RGB(255, 0, 0));
@@ -138,9 +138,9 @@ TEST_F(DisplayDeviceTest, SpacedTextIsSetCharacterByCharacter) {
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[2].text, U8(u8"图"));
     EXPECT_STREQ(texts[0].state.font.lfFaceName, "Arial");
-    // Each character moves right by its own width plus 8 px of spacing.
-    EXPECT_GT(texts[1].args[0], 8);
-    EXPECT_GT(texts[2].args[0], texts[1].args[0] + 8);
+    // Each character moves right by its own width plus 2 px of spacing (pixel coordinates).
+    EXPECT_GT(texts[1].args[0], 2);
+    EXPECT_GT(texts[2].args[0], texts[1].args[0] + 2);
 }
 
 TEST_F(DisplayDeviceTest, DrawingOutsideBeginAndEndIsRefused) {
