@@ -1,5 +1,7 @@
 #include "plenaro/pages/common/CLinePage.h"
 
+#include "plenaro/pages/common/PreviewDevice.h"
+
 namespace {
 
 enum : int {
@@ -47,7 +49,7 @@ CLinePage::CLinePage(ICartoElement* element) : CGUIPPropertyPage(IDD) {
             line->Release();
         }
     }
-    HostCreateInstance(CLSID_DisplayDevice, IID_IDisplayDevice, reinterpret_cast<void**>(&m_pDisplay));
+    m_pDisplay = plenaro::CreatePreviewDevice();
 }
 
 CLinePage::~CLinePage() {
@@ -80,24 +82,8 @@ BOOL CLinePage::OnInitDialog() {
     return TRUE;
 }
 
-// Bit 0 of the first word of the device's parameters makes it take points in window pixels.
 void CLinePage::AttachDisplay() {
-    if (!m_pDisplay) return;
-    IDisplayParameters* params = nullptr;
-    m_pDisplay->GetParameters(&params);
-    if (params) {
-        DISPLAY_PARAMS block{};
-        params->GetBlock(&block);
-        block.flags |= DISPLAY_PIXEL_COORDS;
-        params->SetBlock(block);
-        params->Release();
-    }
-    IDisplayDeviceSetup* setup = nullptr;
-    m_pDisplay->QueryInterface(IID_IDisplayDeviceSetup, reinterpret_cast<void**>(&setup));
-    if (setup) {
-        setup->AttachWindow(m_preview.GetSafeHwnd());
-        setup->Release();
-    }
+    plenaro::AttachPreviewDevice(m_pDisplay, m_preview.GetSafeHwnd());
 }
 
 // A new width repaints the whole page; the page's paint draws the preview again.

@@ -1,5 +1,7 @@
 #include "plenaro/pages/common/CNotePage.h"
 
+#include "plenaro/pages/common/PreviewDevice.h"
+
 #include <climits>
 #include <cmath>
 #include <string>
@@ -88,7 +90,7 @@ CNotePage::CNotePage(IGisDocument* document, IFrameViewPort* viewport, ICartoEle
         if (m_pInfo) m_info = *m_pInfo;
         text->Release();
     }
-    HostCreateInstance(CLSID_DisplayDevice, IID_IDisplayDevice, reinterpret_cast<void**>(&m_pDisplay));
+    m_pDisplay = plenaro::CreatePreviewDevice();
 }
 
 CNotePage::~CNotePage() {
@@ -119,24 +121,8 @@ BOOL CNotePage::OnInitDialog() {
     return TRUE;
 }
 
-// Bit 0 of the first word of the device's parameters makes it take points in window pixels.
 void CNotePage::AttachDisplay() {
-    if (!m_pDisplay) return;
-    IDisplayParameters* params = nullptr;
-    m_pDisplay->GetParameters(&params);
-    if (params) {
-        DISPLAY_PARAMS block{};
-        params->GetBlock(&block);
-        block.flags |= DISPLAY_PIXEL_COORDS;
-        params->SetBlock(block);
-        params->Release();
-    }
-    IDisplayDeviceSetup* setup = nullptr;
-    m_pDisplay->QueryInterface(IID_IDisplayDeviceSetup, reinterpret_cast<void**>(&setup));
-    if (setup) {
-        setup->AttachWindow(m_preview.GetSafeHwnd());
-        setup->Release();
-    }
+    plenaro::AttachPreviewDevice(m_pDisplay, m_preview.GetSafeHwnd());
 }
 
 void CNotePage::ShowFontName(short font) {

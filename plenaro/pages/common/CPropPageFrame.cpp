@@ -1,5 +1,7 @@
 #include "plenaro/pages/common/CPropPageFrame.h"
 
+#include "plenaro/pages/common/PreviewDevice.h"
+
 namespace {
 
 enum : int {
@@ -35,7 +37,7 @@ CPropPageFrame::CPropPageFrame(IFrameViewPort* viewport, ICartoElement* element)
         m_pFrame->GetShowBorder(&shown);
         m_bShowBorder = Switch(shown);
     }
-    HostCreateInstance(CLSID_DisplayDevice, IID_IDisplayDevice, reinterpret_cast<void**>(&m_pDisplay));
+    m_pDisplay = plenaro::CreatePreviewDevice();
 }
 
 CPropPageFrame::~CPropPageFrame() {
@@ -76,24 +78,8 @@ BOOL CPropPageFrame::OnInitDialog() {
     return TRUE;
 }
 
-// Bit 0 of the first word of the device's parameters makes it take points in window pixels.
 void CPropPageFrame::AttachDisplay() {
-    if (!m_pDisplay) return;
-    IDisplayParameters* params = nullptr;
-    m_pDisplay->GetParameters(&params);
-    if (params) {
-        DISPLAY_PARAMS block{};
-        params->GetBlock(&block);
-        block.flags |= DISPLAY_PIXEL_COORDS;
-        params->SetBlock(block);
-        params->Release();
-    }
-    IDisplayDeviceSetup* setup = nullptr;
-    m_pDisplay->QueryInterface(IID_IDisplayDeviceSetup, reinterpret_cast<void**>(&setup));
-    if (setup) {
-        setup->AttachWindow(m_preview.GetSafeHwnd());
-        setup->Release();
-    }
+    plenaro::AttachPreviewDevice(m_pDisplay, m_preview.GetSafeHwnd());
 }
 
 void CPropPageFrame::OnShowBorder() {

@@ -1,5 +1,7 @@
 #include "plenaro/pages/common/CWallPaperPage.h"
 
+#include "plenaro/pages/common/PreviewDevice.h"
+
 #include <cstdio>
 
 namespace {
@@ -64,7 +66,7 @@ CWallPaperPage::CWallPaperPage(ICartoElement* element) : CGUIPPropertyPage(IDD) 
             wallpaper->Release();
         }
     }
-    HostCreateInstance(CLSID_DisplayDevice, IID_IDisplayDevice, reinterpret_cast<void**>(&m_pDisplay));
+    m_pDisplay = plenaro::CreatePreviewDevice();
 }
 
 CWallPaperPage::~CWallPaperPage() {
@@ -96,24 +98,8 @@ BOOL CWallPaperPage::OnInitDialog() {
     return TRUE;
 }
 
-// Bit 0 of the first word of the device's parameters makes it take points in window pixels.
 void CWallPaperPage::AttachDisplay() {
-    if (!m_pDisplay) return;
-    IDisplayParameters* params = nullptr;
-    m_pDisplay->GetParameters(&params);
-    if (params) {
-        DISPLAY_PARAMS block{};
-        params->GetBlock(&block);
-        block.flags |= DISPLAY_PIXEL_COORDS;
-        params->SetBlock(block);
-        params->Release();
-    }
-    IDisplayDeviceSetup* setup = nullptr;
-    m_pDisplay->QueryInterface(IID_IDisplayDeviceSetup, reinterpret_cast<void**>(&setup));
-    if (setup) {
-        setup->AttachWindow(m_preview.GetSafeHwnd());
-        setup->Release();
-    }
+    plenaro::AttachPreviewDevice(m_pDisplay, m_preview.GetSafeHwnd());
 }
 
 // Each field reads all three, and copies only its own value into the record.
