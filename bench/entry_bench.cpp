@@ -17,6 +17,7 @@
 #include "refhost/document/LayoutDocument.h"
 #include "refhost/elements/Element.h"
 #include "refhost/model/MessageManager.h"
+#include "refhost/model/RefRegistry.h"
 #include "refhost/services/CallLog.h"
 
 namespace {
@@ -115,6 +116,10 @@ void BM_OpenAndCancelCycles(benchmark::State& state) {
         for (int i = 1; i <= 1000; ++i) {
             steps.steps.push_back([&] { ui.cancel(); });
             host.open(kPicture);
+            // The host's call log and the display devices it keeps for its reference report would
+            // grow; the library's own memory is what is measured.
+            refhost::CallLog::instance().clear();
+            refhost::RefRegistry::instance().collect();
             if (i == 10) after10 = PeakRssKb();
         }
     }
