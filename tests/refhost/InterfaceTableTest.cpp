@@ -125,7 +125,7 @@ TEST_F(InterfaceTableTest, ExcludedMapItemsAreMarked) {
         item->Release();
     }
     map->Release();
-    EXPECT_EQ(excluded, (std::vector<bool>{false, true}));
+    EXPECT_EQ(excluded, (std::vector<bool>{true, false}));  // the inset map comes first
     EXPECT_TRUE(RefRegistry::instance().balance().balanced()) << RefRegistry::instance().balance().report();
 }
 
