@@ -1,6 +1,7 @@
 #include "platform/automation/Script.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -371,6 +372,9 @@ void Script::loadText(std::string_view utf8, const std::string& name, ScriptEven
 }
 
 void Script::load(const std::string& path, ScriptEventSource& source) const {
+    // A folder opens as an empty stream on this system; it is no script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw ScriptError({{path, "is a folder, not a script file"}});
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScriptError({{path, "cannot open the script file"}});
     std::ostringstream text;

@@ -106,6 +106,18 @@ TEST(ScriptLoad, MissingFileIsAnErrorNamingThePath) {
         plat::ScriptError);
 }
 
+TEST(ScriptLoad, AFolderIsRefusedNotReadAsAnEmptyScript) {
+    plat::Driver driver;
+    plat::Script script(driver);
+    plat::ScriptEventSource source;
+    try {
+        script.load("/tmp", source);
+        ADD_FAILURE() << "a folder loaded as a script";
+    } catch (const plat::ScriptError& e) {
+        EXPECT_STREQ(e.what(), "/tmp: is a folder, not a script file");
+    }
+}
+
 TEST(ScriptLoad, HostActionsAreCheckedAtLoadAndRunInOrder) {
     plat::Screen::instance().reset();
     plat::Driver driver;
