@@ -3,21 +3,12 @@
 // (colours as owner-drawn swatches); in "刻度值" the values' font with its picker button. The
 // groups line up with those of "属性一".
 // Template order is the tab order.
+#include "plenaro/resources/DialogItems.h"
 #include "plenaro/resources/LibraryModule.h"
 
 namespace {
 
-constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT;
-constexpr DWORD kGroup = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
-constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
-constexpr DWORD kSwatch = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW;
-constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-
-DialogItemTemplate Item(const char* cls, int id, const char* text, int x, int y, int cx, int cy, DWORD style,
-                        DWORD exStyle = 0) {
-    return DialogItemTemplate{cls, id, text, x, y, cx, cy, style, exStyle};
-}
+using namespace plenaro::dialog_items;
 
 DialogTemplate Build() {
     DialogTemplate t;

@@ -1,19 +1,12 @@
 // Dialog 1012, the page "属性一" of a scale bar: the counts in the group "尺身", the values'
 // frequency and distances in "刻度值", the tick lines' frequency and heights in "刻度线".
 // Template order is the tab order.
+#include "plenaro/resources/DialogItems.h"
 #include "plenaro/resources/LibraryModule.h"
 
 namespace {
 
-constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT;
-constexpr DWORD kGroup = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
-constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
-
-DialogItemTemplate Item(const char* cls, int id, const char* text, int x, int y, int cx, int cy, DWORD style,
-                        DWORD exStyle = 0) {
-    return DialogItemTemplate{cls, id, text, x, y, cx, cy, style, exStyle};
-}
+using namespace plenaro::dialog_items;
 
 DialogTemplate Build() {
     DialogTemplate t;

@@ -1,19 +1,11 @@
 // Dialog 1017, the page "外框和背景": the background and border switches with their style buttons
 // in the group "属性", and the preview area to its right. Template order is the tab order.
+#include "plenaro/resources/DialogItems.h"
 #include "plenaro/resources/LibraryModule.h"
 
 namespace {
 
-constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT;
-constexpr DWORD kGroup = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
-constexpr DWORD kCheck = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-constexpr DWORD kFrame = WS_CHILD | WS_VISIBLE | SS_ETCHEDFRAME;
-
-DialogItemTemplate Item(const char* cls, int id, const char* text, int x, int y, int cx, int cy,
-                        DWORD style) {
-    return DialogItemTemplate{cls, id, text, x, y, cx, cy, style, 0};
-}
+using namespace plenaro::dialog_items;
 
 DialogTemplate Build() {
     DialogTemplate t;

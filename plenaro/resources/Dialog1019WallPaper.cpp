@@ -1,20 +1,11 @@
 // Dialog 1019, the page "区": the fill colour, the pattern's size, angle and colour with the two
 // style buttons in the group "填充参数", and the preview below. Template order is the tab order.
+#include "plenaro/resources/DialogItems.h"
 #include "plenaro/resources/LibraryModule.h"
 
 namespace {
 
-constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT;
-constexpr DWORD kGroup = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
-constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-constexpr DWORD kSwatch = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW;
-constexpr DWORD kFrame = WS_CHILD | WS_VISIBLE | SS_ETCHEDFRAME;
-
-DialogItemTemplate Item(const char* cls, int id, const char* text, int x, int y, int cx, int cy, DWORD style,
-                        DWORD exStyle = 0) {
-    return DialogItemTemplate{cls, id, text, x, y, cx, cy, style, exStyle};
-}
+using namespace plenaro::dialog_items;
 
 DialogTemplate Build() {
     DialogTemplate t;

@@ -1,18 +1,11 @@
 // Dialog 106, the page "位置与大小": the lower-left corner and the size of the frame, each pair in
 // its group, and the centring check box. Template order is the tab order.
+#include "plenaro/resources/DialogItems.h"
 #include "plenaro/resources/LibraryModule.h"
 
 namespace {
 
-constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT;
-constexpr DWORD kGroup = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
-constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kCheck = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-
-DialogItemTemplate Item(const char* cls, int id, const char* text, int x, int y, int cx, int cy, DWORD style,
-                        DWORD exStyle = 0) {
-    return DialogItemTemplate{cls, id, text, x, y, cx, cy, style, exStyle};
-}
+using namespace plenaro::dialog_items;
 
 DialogTemplate Build() {
     DialogTemplate t;
