@@ -14,6 +14,13 @@ namespace refhost {
 
 namespace {
 
+// Two texts joined; written this way because GCC 12 warns falsely about std::string + on -O2.
+std::string Joined(const char* a, const char* b) {
+    std::string text = a;
+    text += b;
+    return text;
+}
+
 constexpr LONG kMaxPointsPerItem = 100000;
 
 struct StatementCloser {
@@ -55,9 +62,9 @@ public:
     }
     BYTE flag(int column, const char* name) {
         if (sqlite3_column_type(s_, column) != SQLITE_INTEGER)
-            return static_cast<BYTE>(fail(std::string("缺少 ") + name));
+            return static_cast<BYTE>(fail(Joined("缺少 ", name)));
         long long v = sqlite3_column_int64(s_, column);
-        if (v != 0 && v != 1) return static_cast<BYTE>(fail(std::string(name) + " 只能是 0 或 1"));
+        if (v != 0 && v != 1) return static_cast<BYTE>(fail(Joined(name, " 只能是 0 或 1")));
         return static_cast<BYTE>(v);
     }
     void text(int column, char* field, size_t size) {

@@ -131,7 +131,10 @@ TEST(HostCommandLine, EntryNameIsTheOneTheCompilerExports) {
     while (fgets(buffer, sizeof buffer, nm) != nullptr)
         symbols += buffer;
     ASSERT_EQ(pclose(nm), 0) << command;
-    EXPECT_THAT(symbols, HasSubstr(std::string(" T ") + refhost::app::kEntrySymbol + "\n"));
+    std::string line = " T ";
+    line += refhost::app::kEntrySymbol;
+    line += "\n";
+    EXPECT_THAT(symbols, HasSubstr(line));
 }
 
 }  // namespace

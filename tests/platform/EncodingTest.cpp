@@ -121,7 +121,8 @@ TEST(Encoding, CopyToFieldFillsAFixedFieldWithTerminatorAndZeros) {
     EXPECT_EQ(std::string(field), fits);
 
     // 126 ASCII bytes then a two-byte character: the character would need bytes 126 and 127.
-    std::string over = std::string(126, 'y') + "中";
+    std::string over(126, 'y');
+    over += "中";
     std::memset(field, 'Z', sizeof field);
     plat::CopyToField(field, sizeof field, over);
     EXPECT_EQ(std::string(field), std::string(126, 'y'));

@@ -68,7 +68,9 @@ struct KindCase {
     const char* title;
     std::vector<std::string> tabs;
 };
-void PrintTo(const KindCase& c, std::ostream* os) { *os << "key " << c.key; }
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << "key " << c.key;
+}
 
 class EntryKinds : public Entry, public ::testing::WithParamInterface<KindCase> {};
 
@@ -84,22 +86,25 @@ TEST_P(EntryKinds, ShowsTheTitleAndTabsOfTheKind) {
     open(c.key);
     EXPECT_EQ(uitest::Utf8(title), uitest::Utf8(c.title));
     std::vector<std::string> expected;
-    for (const auto& t : c.tabs) expected.push_back(uitest::Utf8(t));
+    for (const auto& t : c.tabs)
+        expected.push_back(uitest::Utf8(t));
     std::vector<std::string> shown;
-    for (const auto& t : tabs) shown.push_back(uitest::Utf8(t));
+    for (const auto& t : tabs)
+        shown.push_back(uitest::Utf8(t));
     EXPECT_EQ(shown, expected);
 }
 
 const std::vector<std::string> kCommon = {"位置与大小", "外框和背景"};
 
-INSTANTIATE_TEST_SUITE_P(SampleLayout, EntryKinds,
-                         ::testing::Values(KindCase{8, "图片", kCommon},  // picture: the common pages only
-                                           KindCase{2, "某某县土地利用现状图", {"排版框", "位置与大小", "外框和背景"}},
-                                           KindCase{5, "比例尺", {"属性一", "属性二", "位置与大小", "外框和背景"}},
-                                           KindCase{4, "指北针", {"指北针属性", "位置与大小", "外框和背景"}},
-                                           KindCase{6, "线", {"线", "位置与大小", "外框和背景"}},
-                                           KindCase{1, "标题", {"文本", "位置与大小", "外框和背景"}},
-                                           KindCase{7, "墙纸", {"区", "位置与大小", "外框和背景"}}));
+INSTANTIATE_TEST_SUITE_P(
+    SampleLayout, EntryKinds,
+    ::testing::Values(KindCase{8, "图片", kCommon},  // picture: the common pages only
+                      KindCase{2, "某某县土地利用现状图", {"排版框", "位置与大小", "外框和背景"}},
+                      KindCase{5, "比例尺", {"属性一", "属性二", "位置与大小", "外框和背景"}},
+                      KindCase{4, "指北针", {"指北针属性", "位置与大小", "外框和背景"}},
+                      KindCase{6, "线", {"线", "位置与大小", "外框和背景"}},
+                      KindCase{1, "标题", {"文本", "位置与大小", "外框和背景"}},
+                      KindCase{7, "墙纸", {"区", "位置与大小", "外框和背景"}}));
 
 TEST_F(Entry, AnUnknownKindGetsTheCaptionAndTheCommonPages) {
     for (LONG kind : {0L, 99L}) {
@@ -123,8 +128,12 @@ TEST_F(Entry, OkTellsTheViewportModifiedThenRefreshEvenWithoutVisitingAPage) {
     EXPECT_EQ(viewportCalls(), (std::vector<std::string>{"SetModified", "Refresh"}));
     auto entries = refhost::CallLog::instance().entries();
     for (const auto& e : entries) {
-        if (e["call"] == "SetModified") EXPECT_EQ(e["args"]["modified"], 1) << e.dump();
-        if (e["call"] == "Refresh") EXPECT_EQ(e["args"]["mode"], 0) << e.dump();
+        if (e["call"] == "SetModified") {
+            EXPECT_EQ(e["args"]["modified"], 1) << e.dump();
+        }
+        if (e["call"] == "Refresh") {
+            EXPECT_EQ(e["args"]["mode"], 0) << e.dump();
+        }
         EXPECT_NE(e["call"], "SetFrameRect") << "the position page was never shown";
     }
 }
