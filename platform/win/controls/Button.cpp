@@ -38,16 +38,6 @@ LRESULT Button::handle(UINT msg, WPARAM wp, LPARAM lp) {
     // Group boxes are decoration: no focus, no clicks, no keys.
     if (kind() == Kind::Group && (IsInputMessage(msg) || msg == BM_CLICK)) return 0;
     switch (msg) {
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            onPaint();
-            return 0;
-        case WM_ENABLE:
-            invalidate();
-            return 0;
-        case WM_GETDLGCODE:
-            return dlgCode();
         case WM_SETFOCUS:
             invalidate();
             if (style() & BS_NOTIFY) notify(BN_SETFOCUS);
@@ -102,11 +92,11 @@ LRESULT Button::handle(UINT msg, WPARAM wp, LPARAM lp) {
             if (enabled()) act();
             return 0;
         default:
-            return defaultProc(msg, wp, lp);
+            return Control::handle(msg, wp, lp);
     }
 }
 
-LRESULT Button::dlgCode() const {
+LRESULT Button::dialogCode(const MSG*) {
     switch (kind()) {
         case Kind::Radio:
             return DLGC_BUTTON | DLGC_RADIOBUTTON;
@@ -222,12 +212,8 @@ void Button::setPushed(bool pushed) {
 
 // ---- painting ------------------------------------------------------------------------------------
 
-void Button::onPaint() {
-    PaintScope ps(hwnd());
-    HDC dc = ps.dc();
-    if (!dc) return;
+void Button::paint(HDC dc, const RECT& client) {
     Window* w = window();
-    const RECT& client = ps.client();
     theme::ButtonLook look;
     look.pushed = pushed_;
     look.focused = focused();

@@ -38,8 +38,8 @@ private:
     void uncheckGroupSiblings();
     void setCheck(UINT check);
     void setPushed(bool pushed);
-    LRESULT dlgCode() const;
-    void onPaint();
+    LRESULT dialogCode(const MSG* msg) override;
+    void paint(HDC dc, const RECT& client) override;
     void drawOwnerDrawn(HDC dc, const RECT& client);
 
     UINT check_ = BST_UNCHECKED;

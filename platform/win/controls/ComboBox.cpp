@@ -59,11 +59,6 @@ LRESULT ComboBox::handle(UINT msg, WPARAM wp, LPARAM lp) {
             list_ = nullptr;
             dropped_ = false;
             return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            onPaint();
-            return 0;
         case WM_SETFONT: {
             LRESULT r = defaultProc(msg, wp, lp);
             if (edit_) SendMessageA(edit_, WM_SETFONT, wp, lp);
@@ -83,8 +78,6 @@ LRESULT ComboBox::handle(UINT msg, WPARAM wp, LPARAM lp) {
             if (!wp) cancel(false);
             invalidate();
             return 0;
-        case WM_GETDLGCODE:
-            return dlgCode();
         case WM_SETFOCUS:
             if (edit_) {
                 SetFocus(edit_);
@@ -204,11 +197,11 @@ LRESULT ComboBox::handle(UINT msg, WPARAM wp, LPARAM lp) {
         case CB_GETTOPINDEX:
             return top_;
         default:
-            return defaultProc(msg, wp, lp);
+            return Control::handle(msg, wp, lp);
     }
 }
 
-LRESULT ComboBox::dlgCode() const {
+LRESULT ComboBox::dialogCode(const MSG*) {
     if (dropped_) return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
     return DLGC_WANTARROWS | (editable() ? 0 : DLGC_WANTCHARS);
 }
@@ -645,11 +638,7 @@ LRESULT ComboBox::editMessage(UINT msg, WPARAM wp, LPARAM lp) {
 
 // ---- painting ------------------------------------------------------------------------------------
 
-void ComboBox::onPaint() {
-    PaintScope ps(hwnd());
-    HDC dc = ps.dc();
-    if (!dc) return;
-    const RECT& client = ps.client();
+void ComboBox::paint(HDC dc, const RECT& client) {
     bool disabled = !enabled();
     HBRUSH brush =
         parentBrush(disabled ? WM_CTLCOLORSTATIC : (edit_ ? WM_CTLCOLOREDIT : WM_CTLCOLORLISTBOX), dc);

@@ -81,8 +81,8 @@ private:
     LRESULT onEditCommand(UINT code);
     LRESULT editMessage(UINT msg, WPARAM wp, LPARAM lp);
 
-    LRESULT dlgCode() const;
-    void onPaint();
+    LRESULT dialogCode(const MSG* msg) override;
+    void paint(HDC dc, const RECT& client) override;
 
     std::vector<Item> items_;
     int cur_ = -1;

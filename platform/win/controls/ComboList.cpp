@@ -80,11 +80,6 @@ LRESULT ComboList::handle(UINT msg, WPARAM wp, LPARAM lp) {
     int n = c ? static_cast<int>(c->items().size()) : 0;
     auto valid = [&](WPARAM i) { return static_cast<int>(i) >= 0 && static_cast<int>(i) < n; };
     switch (msg) {
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            onPaint();
-            return 0;
         case LB_GETCOUNT:
             return n;
         case LB_GETCURSEL:
@@ -115,20 +110,18 @@ LRESULT ComboList::handle(UINT msg, WPARAM wp, LPARAM lp) {
             return MAKELPARAM(0, 1);
         }
         default:
-            return defaultProc(msg, wp, lp);
+            return Control::handle(msg, wp, lp);
     }
 }
 
-void ComboList::onPaint() {
-    PaintScope ps(hwnd());
-    HDC dc = ps.dc();
+void ComboList::paint(HDC dc, const RECT& client) {
     ComboBox* c = combo();
-    if (!dc || !c) return;
+    if (!c) return;
     // The list's colours are those of the combo's parent, as for a list box of the dialog.
     auto brush = reinterpret_cast<HBRUSH>(SendMessageA(
         combo_, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd())));
     if (!brush) brush = GetSysColorBrush(COLOR_WINDOW);
-    FillRect(dc, &ps.client(), brush);
+    FillRect(dc, &client, brush);
     int n = static_cast<int>(c->items().size());
     int last = std::min(n, c->topIndex() + visibleRows() + 1);
     for (int i = c->topIndex(); i < last; ++i)

@@ -34,7 +34,7 @@ private:
     ComboBox* combo() const;
     RECT itemRect(int index);
     RECT scrollArea();
-    void onPaint();
+    void paint(HDC dc, const RECT& client) override;
 
     HWND combo_ = nullptr;
 };

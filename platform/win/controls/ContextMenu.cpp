@@ -16,21 +16,13 @@ constexpr int kFrame = 3;
 class MenuItemWindow : public Control {
 public:
     explicit MenuItemWindow(HWND hwnd) : Control(hwnd) {}
-    LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override {
-        switch (msg) {
-            case WM_ERASEBKGND:
-                return 1;
-            case WM_PAINT: {
-                PaintScope ps(hwnd());
-                auto* menu = ControlOf<ContextMenu>(GetParent(hwnd()));
-                bool hot = menu && menu->hotItem() == hwnd();
-                Window* w = window();
-                theme::MenuItem(ps.dc(), ps.client(), w ? w->text : "", hot, !enabled());
-                return 0;
-            }
-            default:
-                return defaultProc(msg, wp, lp);
-        }
+
+private:
+    void paint(HDC dc, const RECT& client) override {
+        auto* menu = ControlOf<ContextMenu>(GetParent(hwnd()));
+        bool hot = menu && menu->hotItem() == hwnd();
+        Window* w = window();
+        theme::MenuItem(dc, client, w ? w->text : "", hot, !enabled());
     }
 };
 
@@ -153,25 +145,18 @@ int ContextMenu::accelerator(UINT ch) const {
     return -1;
 }
 
-void ContextMenu::onPaint() {
-    PaintScope ps(hwnd());
-    theme::MenuFrame(ps.dc(), ps.client());
+void ContextMenu::paint(HDC dc, const RECT& client) {
+    theme::MenuFrame(dc, client);
     int top = kFrame;
     for (const MenuEntry& e : entries_) {
         if (IsSeparator(e))
-            theme::MenuSeparator(ps.dc(),
-                                 RECT{kFrame, top, ps.client().right - kFrame, top + EntryHeight(e)});
+            theme::MenuSeparator(dc, RECT{kFrame, top, client.right - kFrame, top + EntryHeight(e)});
         top += EntryHeight(e);
     }
 }
 
 LRESULT ContextMenu::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            onPaint();
-            return 0;
         case WM_MOUSEMOVE:
             setHot(itemAt(ClientPoint(lp)));
             return 0;
@@ -216,7 +201,7 @@ LRESULT ContextMenu::handle(UINT msg, WPARAM wp, LPARAM lp) {
             if (reinterpret_cast<HWND>(lp) != hwnd()) close();
             return 0;
         default:
-            return defaultProc(msg, wp, lp);
+            return Control::handle(msg, wp, lp);
     }
 }
 

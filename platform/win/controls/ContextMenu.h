@@ -49,7 +49,7 @@ private:
     void choose(int index);
     void close();
     int accelerator(UINT ch) const;
-    void onPaint();
+    void paint(HDC dc, const RECT& client) override;
 
     HWND target_ = nullptr;
     std::vector<MenuEntry> entries_;

@@ -7,6 +7,29 @@ DWORD Control::style() const {
     return w ? w->style : 0;
 }
 
+LRESULT Control::handle(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT: {
+            PaintScope ps(hwnd_);
+            if (ps.dc()) paint(ps.dc(), ps.client());
+            return 0;
+        }
+        case WM_ENABLE:
+            invalidate();
+            return 0;
+        case WM_GETDLGCODE:
+            return dialogCode(reinterpret_cast<const MSG*>(lp));
+        default:
+            return defaultProc(msg, wp, lp);
+    }
+}
+
+LRESULT Control::dialogCode(const MSG*) {
+    return 0;
+}
+
 bool Control::notify(UINT code) {
     HWND parent = GetParent(hwnd_);
     if (parent && (style() & WS_CHILD))

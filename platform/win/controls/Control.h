@@ -1,10 +1,12 @@
 // The base of the standard controls: per-window state behind the class procedure, one dispatch
-// that filters input to disabled or hidden windows, and the ways a control talks to its parent
-// (WM_COMMAND notifications, WM_NOTIFY, colour queries).
+// that filters input to disabled or hidden windows, the handling every control shares (painting,
+// erasing, enabling, the dialog code), and the ways a control talks to its parent (WM_COMMAND
+// notifications, WM_NOTIFY, colour queries).
 #pragma once
 
 #include <memory>
 
+#include "platform/win/ModalLoop.h"
 #include "platform/win/Window.h"
 
 namespace plat::controls {
@@ -16,8 +18,9 @@ public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    // Handles one message; unhandled ones go to defaultProc().
-    virtual LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) = 0;
+    // Handles one message. A control handles its own messages and passes the rest to
+    // Control::handle: the cases every control treats alike, then the window's default.
+    virtual LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
 
     HWND hwnd() const { return hwnd_; }
     // The window, or null once it is destroyed (a notification handler may destroy it).
@@ -29,6 +32,12 @@ public:
     bool enabled() const { return IsWindowEnabled(hwnd_) != FALSE; }
 
 protected:
+    // Draws the whole client area, (0, 0, width, height), with the control's font selected. A
+    // control paints every pixel it owns, so its background is never erased first.
+    virtual void paint(HDC dc, const RECT& client) = 0;
+    // The answer to WM_GETDLGCODE; `msg` is the message the dialog manager asks about, or null.
+    virtual LRESULT dialogCode(const MSG* msg);
+
     LRESULT defaultProc(UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcA(hwnd_, msg, wp, lp); }
     // WM_COMMAND (id, code) to the parent; false when the window did not survive it.
     bool notify(UINT code);

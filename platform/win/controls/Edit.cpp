@@ -68,11 +68,6 @@ LRESULT Edit::handle(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_DESTROY:
             if (ControlOf<ContextMenu>(menu_)) DestroyWindow(menu_);
             return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            onPaint();
-            return 0;
         case WM_SETFONT: {
             LRESULT r = defaultProc(msg, wp, lp);
             relayout();
@@ -83,11 +78,6 @@ LRESULT Edit::handle(UINT msg, WPARAM wp, LPARAM lp) {
             relayout();
             ensureCaretVisible();
             return 0;
-        case WM_ENABLE:
-            invalidate();
-            return 0;
-        case WM_GETDLGCODE:
-            return onDlgCode(lp);
         case WM_SETFOCUS:
             CreateCaret(hwnd(), nullptr, 1, metrics().lineHeight());
             syncCaret();
@@ -203,14 +193,13 @@ LRESULT Edit::handle(UINT msg, WPARAM wp, LPARAM lp) {
         case EM_GETFIRSTVISIBLELINE:
             return lineMessage(msg, wp);
         default:
-            return defaultProc(msg, wp, lp);
+            return Control::handle(msg, wp, lp);
     }
 }
 
-LRESULT Edit::onDlgCode(LPARAM lp) {
+LRESULT Edit::dialogCode(const MSG* m) {
     LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     if (ControlOf<ContextMenu>(menu_)) return code | DLGC_WANTALLKEYS;
-    const auto* m = reinterpret_cast<const MSG*>(lp);
     if (m && multiLine() && (style() & ES_WANTRETURN) &&
         (m->message == WM_KEYDOWN || m->message == WM_CHAR) && (m->wParam == VK_RETURN || m->wParam == '\r'))
         code |= DLGC_WANTALLKEYS;
@@ -765,14 +754,11 @@ void Edit::syncCaret() {
 
 // ---- painting ------------------------------------------------------------------------------------
 
-void Edit::onPaint() {
-    PaintScope ps(hwnd());
-    HDC dc = ps.dc();
-    if (!dc) return;
+void Edit::paint(HDC dc, const RECT& client) {
     bool disabled = !enabled();
     // Read-only and disabled edits ask for the colours of a static.
     HBRUSH brush = parentBrush(readOnly() || disabled ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, dc);
-    FillRect(dc, &ps.client(), brush);
+    FillRect(dc, &client, brush);
     if (disabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     FontMetrics& fm = metrics();
     int lh = fm.lineHeight();

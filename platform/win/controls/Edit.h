@@ -39,13 +39,13 @@ private:
     void onMouseMove(POINT p);
     void onDoubleClick(POINT p);
     void onContextMenu(LPARAM screenPoint);
-    void onPaint();
+    void paint(HDC dc, const RECT& client) override;
     LRESULT onSetText(const char* text);
     LRESULT onGetSel(WPARAM wp, LPARAM lp) const;
     void onSetSel(long start, long end);
     LRESULT onCharFromPos(POINT p);
     LRESULT onPosFromChar(long index);
-    LRESULT onDlgCode(LPARAM msg);
+    LRESULT dialogCode(const MSG* msg) override;
     LRESULT lineMessage(UINT msg, WPARAM wp);
 
     // ---- editing ----

@@ -99,16 +99,6 @@ void ScrollBar::send(UINT code) {
 
 LRESULT ScrollBar::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            onPaint();
-            return 0;
-        case WM_ENABLE:
-            invalidate();
-            return 0;
-        case WM_GETDLGCODE:
-            return DLGC_WANTARROWS;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             onMouseDown(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
@@ -164,8 +154,12 @@ LRESULT ScrollBar::handle(UINT msg, WPARAM wp, LPARAM lp) {
         case SBM_GETPOS:
             return pos_;
         default:
-            return defaultProc(msg, wp, lp);
+            return Control::handle(msg, wp, lp);
     }
+}
+
+LRESULT ScrollBar::dialogCode(const MSG*) {
+    return DLGC_WANTARROWS;
 }
 
 void ScrollBar::onMouseDown(POINT p) {
@@ -233,10 +227,7 @@ LRESULT ScrollBar::onKey(UINT vk, bool down) {
     return 0;
 }
 
-void ScrollBar::onPaint() {
-    PaintScope ps(hwnd());
-    HDC dc = ps.dc();
-    if (!dc) return;
+void ScrollBar::paint(HDC dc, const RECT&) {
     Layout l = layout();
     bool disabled = !enabled();
     bool v = vertical();

@@ -32,7 +32,8 @@ private:
     void onTimer();
     void stopPress(bool sendEnd);
     LRESULT onKey(UINT vk, bool down);
-    void onPaint();
+    void paint(HDC dc, const RECT& client) override;
+    LRESULT dialogCode(const MSG* msg) override;
 
     int min_ = 0, max_ = 100, pos_ = 0;
     Part pressed_ = Part::None;

@@ -65,19 +65,13 @@ UINT Static::textFormat() const {
 LRESULT Static::handle(UINT msg, WPARAM wp, LPARAM lp) {
     if (IsMouseMessage(msg)) return onMouse(msg, wp, lp);
     switch (msg) {
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            onPaint();
-            return 0;
-        case WM_ENABLE:
-            invalidate();
-            return 0;
-        case WM_GETDLGCODE:
-            return DLGC_STATIC;
         default:
-            return defaultProc(msg, wp, lp);
+            return Control::handle(msg, wp, lp);
     }
+}
+
+LRESULT Static::dialogCode(const MSG*) {
+    return DLGC_STATIC;
 }
 
 LRESULT Static::onMouse(UINT msg, WPARAM wp, LPARAM lp) {
@@ -94,11 +88,7 @@ LRESULT Static::onMouse(UINT msg, WPARAM wp, LPARAM lp) {
     return SendMessageA(parent, msg, wp, MAKELPARAM(p.x, p.y));
 }
 
-void Static::onPaint() {
-    PaintScope ps(hwnd());
-    HDC dc = ps.dc();
-    if (!dc) return;
-    const RECT& client = ps.client();
+void Static::paint(HDC dc, const RECT& client) {
     if (isText()) {
         HBRUSH brush = parentBrush(WM_CTLCOLORSTATIC, dc);
         FillRect(dc, &client, brush);

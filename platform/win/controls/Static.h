@@ -18,7 +18,8 @@ private:
     unsigned kind() const { return style() & SS_TYPEMASK; }
     bool isText() const;
     UINT textFormat() const;
-    void onPaint();
+    void paint(HDC dc, const RECT& client) override;
+    LRESULT dialogCode(const MSG* msg) override;
     LRESULT onMouse(UINT msg, WPARAM wp, LPARAM lp);
 };
 

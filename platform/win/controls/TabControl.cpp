@@ -22,12 +22,6 @@ constexpr int kPaneInset = 4;     // from the pane's edge to the display area
 
 LRESULT TabControl::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            onPaint();
-            return 0;
-        case WM_ENABLE:
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             invalidate();
@@ -37,8 +31,6 @@ LRESULT TabControl::handle(UINT msg, WPARAM wp, LPARAM lp) {
                 i.width = -1;
             invalidate();
             return defaultProc(msg, wp, lp);
-        case WM_GETDLGCODE:
-            return DLGC_WANTARROWS;
         case WM_LBUTTONDOWN: {
             int index = hitTest(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
             if (index < 0) return 0;
@@ -95,8 +87,12 @@ LRESULT TabControl::handle(UINT msg, WPARAM wp, LPARAM lp) {
             adjust(wp != 0, reinterpret_cast<RECT*>(lp));
             return 0;
         default:
-            return defaultProc(msg, wp, lp);
+            return Control::handle(msg, wp, lp);
     }
+}
+
+LRESULT TabControl::dialogCode(const MSG*) {
+    return DLGC_WANTARROWS;
 }
 
 int TabControl::rowHeight() {
@@ -203,11 +199,7 @@ void TabControl::adjust(bool larger, RECT* r) {
     r->bottom -= d * kPaneInset;
 }
 
-void TabControl::onPaint() {
-    PaintScope ps(hwnd());
-    HDC dc = ps.dc();
-    if (!dc) return;
-    const RECT& client = ps.client();
+void TabControl::paint(HDC dc, const RECT& client) {
     theme::FillColor(dc, client, COLOR_BTNFACE);
     bool disabled = !enabled();
     int paneTop = kTop + rowHeight();

@@ -35,7 +35,8 @@ private:
     LRESULT getItem(int index, TCITEMA* item) const;
     LRESULT setItem(int index, const TCITEMA* item);
     void adjust(bool larger, RECT* r);
-    void onPaint();
+    void paint(HDC dc, const RECT& client) override;
+    LRESULT dialogCode(const MSG* msg) override;
 
     std::vector<Item> items_;
     int cur_ = -1;
