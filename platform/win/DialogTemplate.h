@@ -11,7 +11,7 @@
 struct DialogItemTemplate {
     std::string className;  // "Button", "Edit", "Static", "ComboBox", "ScrollBar", "SysTabControl32", ...
     int id = IDC_STATIC;
-    std::string text;  // ANSI
+    std::string text;                  // ANSI
     int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
     DWORD style = WS_CHILD | WS_VISIBLE;
     DWORD exStyle = 0;
@@ -20,8 +20,8 @@ struct DialogItemTemplate {
 struct DialogTemplate {
     int id = 0;
     std::string caption;  // ANSI
-    int cx = 0, cy = 0;  // dialog units
-    int x = 0, y = 0;  // dialog units; where a child dialog sits in its parent
+    int cx = 0, cy = 0;   // dialog units
+    int x = 0, y = 0;     // dialog units; where a child dialog sits in its parent
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     DWORD exStyle = 0;
     std::string fontFace;  // empty: the platform's UI face
@@ -36,21 +36,80 @@ constexpr int kBaseUnitX = 6;
 constexpr int kBaseUnitY = 13;
 int DialogUnitsToPixelsX(int du);
 int DialogUnitsToPixelsY(int du);
+// The fewest dialog units that cover `px` pixels, for templates laid out in pixels.
+int PixelsToDialogUnitsX(int px);
+int PixelsToDialogUnitsY(int px);
 
 // A module's resources: dialog templates, binary resources (bitmaps, icons, toolbars) and strings.
 struct ResourceTable {
     std::map<int, DialogTemplate> dialogs;
-    std::map<int, std::vector<unsigned char>> bitmaps;  // BMP file bytes
-    std::map<int, std::vector<unsigned char>> icons;  // image file bytes
+    std::map<int, std::vector<unsigned char>> bitmaps;   // BMP file bytes
+    std::map<int, std::vector<unsigned char>> icons;     // image file bytes
     std::map<int, std::vector<unsigned char>> toolbars;  // toolbar resource bytes
-    std::map<int, std::string> strings;  // ANSI
+    std::map<int, std::string> strings;                  // ANSI
 };
 
 // Registers (or returns) the resource table of a module. A module is any stable address of it,
 // usually the address of a static object in that module.
 HINSTANCE RegisterModule(const char* name);
 ResourceTable& Resources(HINSTANCE module);
+// Registers the template in `module` under its id, replacing one of the same id.
+void AddDialogTemplate(HINSTANCE module, DialogTemplate tmpl);
 const DialogTemplate* FindDialogTemplate(HINSTANCE module, int id);
 const char* ModuleName(HINSTANCE module);
 
 }  // namespace plat
+
+// Builders of templates, in the order of a resource script: a dialog's id, caption and size, then
+// each control's text, id, position and size in dialog units. Template order is the tab order.
+//
+//   DialogTemplate t = Dialog(1021, "线", 250, 150, kPage, {
+//       GroupBox("线型参数", IDC_STATIC, 7, 7, 236, 82),
+//       Label("线宽:", IDC_STATIC, 17, 45, 30, 8),
+//       Edit(1000, 51, 42, 66, 14),
+//       Button("线型风格", 1009, 51, 66, 66, 14),
+//   });
+//
+// Every control is WS_CHILD | WS_VISIBLE with the style of its kind below; `extra` adds bits to
+// that (WS_DISABLED, WS_GROUP, ES_READONLY, SS_CENTER ...). Control() makes any other class.
+namespace plat::dialog {
+
+// Dialog styles: a dialog of its own, and a property page or a panel inside another dialog.
+inline constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+inline constexpr DWORD kPage = WS_CHILD | DS_CONTROL;
+
+// The style of each kind of control, added to WS_CHILD | WS_VISIBLE.
+inline constexpr DWORD kLabel = SS_LEFT;
+inline constexpr DWORD kGroupBox = BS_GROUPBOX;
+inline constexpr DWORD kEdit = WS_TABSTOP | ES_AUTOHSCROLL;  // sunken: WS_EX_CLIENTEDGE
+inline constexpr DWORD kMultiLineEdit = WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
+inline constexpr DWORD kButton = WS_TABSTOP | BS_PUSHBUTTON;
+inline constexpr DWORD kDefButton = WS_TABSTOP | BS_DEFPUSHBUTTON;
+inline constexpr DWORD kOwnerDrawn = WS_TABSTOP | BS_OWNERDRAW;  // the pages' colour swatches
+inline constexpr DWORD kCheckBox = WS_TABSTOP | BS_AUTOCHECKBOX;
+inline constexpr DWORD kRadio = BS_AUTORADIOBUTTON;  // the first of a group adds WS_GROUP | WS_TABSTOP
+inline constexpr DWORD kDropList = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
+inline constexpr DWORD kDropDown = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
+
+DialogTemplate Dialog(int id, const char* caption, int cx, int cy, DWORD style,
+                      std::vector<DialogItemTemplate> items = {});
+
+// Static texts, and text-less statics: frames, rectangles and previews (SS_ETCHEDFRAME ...).
+DialogItemTemplate Label(const char* text, int id, int x, int y, int cx, int cy, DWORD extra = 0);
+DialogItemTemplate Static(int id, int x, int y, int cx, int cy, DWORD kind);
+DialogItemTemplate GroupBox(const char* text, int id, int x, int y, int cx, int cy);
+DialogItemTemplate Edit(int id, int x, int y, int cx, int cy, DWORD extra = 0);
+DialogItemTemplate MultiLineEdit(int id, int x, int y, int cx, int cy, DWORD extra = 0);
+DialogItemTemplate Button(const char* text, int id, int x, int y, int cx, int cy, DWORD extra = 0);
+DialogItemTemplate DefButton(const char* text, int id, int x, int y, int cx, int cy, DWORD extra = 0);
+DialogItemTemplate OwnerDrawn(int id, int x, int y, int cx, int cy);
+DialogItemTemplate CheckBox(const char* text, int id, int x, int y, int cx, int cy, DWORD extra = 0);
+DialogItemTemplate Radio(const char* text, int id, int x, int y, int cx, int cy, DWORD extra = 0);
+// Combo boxes: `cy` is the height with the list open.
+DialogItemTemplate DropList(int id, int x, int y, int cx, int cy, DWORD extra = 0);
+DialogItemTemplate DropDown(int id, int x, int y, int cx, int cy, DWORD extra = 0);
+DialogItemTemplate ScrollBar(int id, int x, int y, int cx, int cy, DWORD extra = 0);  // SBS_VERT ...
+DialogItemTemplate Control(const char* className, const char* text, int id, int x, int y, int cx, int cy,
+                           DWORD style, DWORD exStyle = 0);
+
+}  // namespace plat::dialog

@@ -19,8 +19,18 @@ std::map<std::string, std::unique_ptr<HINSTANCE__>>& Modules() {
 }
 }  // namespace
 
-int DialogUnitsToPixelsX(int du) { return MulDiv(du, kBaseUnitX, 4); }
-int DialogUnitsToPixelsY(int du) { return MulDiv(du, kBaseUnitY, 8); }
+int DialogUnitsToPixelsX(int du) {
+    return MulDiv(du, kBaseUnitX, 4);
+}
+int DialogUnitsToPixelsY(int du) {
+    return MulDiv(du, kBaseUnitY, 8);
+}
+int PixelsToDialogUnitsX(int px) {
+    return (px * 4 + kBaseUnitX - 1) / kBaseUnitX;
+}
+int PixelsToDialogUnitsY(int px) {
+    return (px * 8 + kBaseUnitY - 1) / kBaseUnitY;
+}
 
 HINSTANCE RegisterModule(const char* name) {
     auto& m = Modules()[name ? name : ""];
@@ -36,13 +46,20 @@ ResourceTable& Resources(HINSTANCE module) {
     return module ? module->resources : empty;
 }
 
+void AddDialogTemplate(HINSTANCE module, DialogTemplate tmpl) {
+    int id = tmpl.id;
+    Resources(module).dialogs[id] = std::move(tmpl);
+}
+
 const DialogTemplate* FindDialogTemplate(HINSTANCE module, int id) {
     if (!module) return nullptr;
     auto it = module->resources.dialogs.find(id);
     return it == module->resources.dialogs.end() ? nullptr : &it->second;
 }
 
-const char* ModuleName(HINSTANCE module) { return module ? module->name.c_str() : ""; }
+const char* ModuleName(HINSTANCE module) {
+    return module ? module->name.c_str() : "";
+}
 
 }  // namespace plat
 
@@ -55,4 +72,6 @@ BOOL MapDialogRect(HWND, RECT* r) {
     return TRUE;
 }
 
-LONG GetDialogBaseUnits() { return MAKELPARAM(plat::kBaseUnitX, plat::kBaseUnitY); }
+LONG GetDialogBaseUnits() {
+    return MAKELPARAM(plat::kBaseUnitX, plat::kBaseUnitY);
+}

@@ -1,46 +1,29 @@
 // Dialog 1008, the page "指北针属性": the live drawing of the north arrow on the left with the
 // button that takes another style below it; the colour swatch and the angle on the right.
+#include "platform/win/DialogTemplate.h"
 #include "plenaro/resources/LibraryModule.h"
 
 namespace {
 
-DialogItemTemplate Item(const char* cls, int id, const char* text, int x, int y, int cx, int cy, DWORD style,
-                        DWORD exStyle = 0) {
-    DialogItemTemplate item;
-    item.className = cls;
-    item.id = id;
-    item.text = text;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.exStyle = exStyle;
-    return item;
-}
+using namespace plat::dialog;
 
 DialogTemplate Build() {
-    DialogTemplate t;
-    t.id = 1008;
-    t.caption = "指北针属性";
-    t.cx = 250;
-    t.cy = 150;
-    t.style = WS_CHILD | DS_CONTROL | WS_CAPTION;
+    DialogTemplate t = Dialog(1008, "指北针属性", 250, 150, kPage | WS_CAPTION);
     t.items = {
-        Item("Button", IDC_STATIC, "选择指北针", 7, 7, 236, 134, BS_GROUPBOX),
+        GroupBox("选择指北针", IDC_STATIC, 7, 7, 236, 134),
         // The live drawing: 82 x 83 dialog units are 123 x 135 pixels.
-        Item("Static", 1050, "", 18, 22, 82, 83, SS_GRAYFRAME),
-        Item("Button", 1047, "更多样式", 27, 115, 64, 14, WS_TABSTOP | BS_PUSHBUTTON),
-        Item("Static", IDC_STATIC, "指北针颜色:", 116, 34, 52, 10, SS_LEFT),
-        Item("Button", 1043, "", 170, 31, 52, 15, WS_TABSTOP | BS_OWNERDRAW),
-        Item("Static", IDC_STATIC, "倾角(0-360):", 116, 60, 52, 10, SS_LEFT),
-        Item("Edit", 1054, "", 170, 57, 42, 14, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE),
+        Static(1050, 18, 22, 82, 83, SS_GRAYFRAME),
+        Button("更多样式", 1047, 27, 115, 64, 14),
+        Label("指北针颜色:", IDC_STATIC, 116, 34, 52, 10),
+        OwnerDrawn(1043, 170, 31, 52, 15),
+        Label("倾角(0-360):", IDC_STATIC, 116, 60, 52, 10),
+        Edit(1054, 170, 57, 42, 14),
         // Arrows only: the bar is no taller than its two arrow buttons.
-        Item("ScrollBar", 1113, "", 212, 57, 10, 14, SBS_VERT),
+        ScrollBar(1113, 212, 57, 10, 14, SBS_VERT),
     };
     return t;
 }
 
-const plenaro::DialogResource kResource(Build);
+const plenaro::DialogResource g_dialog(&Build);
 
 }  // namespace

@@ -1,27 +1,19 @@
 // Dialog 1017, the page "外框和背景": the background and border switches with their style buttons
 // in the group "属性", and the preview area to its right. Template order is the tab order.
-#include "plenaro/resources/DialogItems.h"
+#include "platform/win/DialogTemplate.h"
 #include "plenaro/resources/LibraryModule.h"
 
 namespace {
 
-using namespace plenaro::dialog_items;
+using namespace plat::dialog;
 
 DialogTemplate Build() {
-    DialogTemplate t;
-    t.id = 1017;
-    t.caption = "外框和背景";
-    t.cx = 250;
-    t.cy = 150;
-    t.style = WS_CHILD | DS_CONTROL;
+    DialogTemplate t = Dialog(1017, "外框和背景", 250, 150, kPage);
     t.items = {
-        Item("Button", IDC_STATIC, "属性", 7, 7, 128, 100, kGroup),
-        Item("Button", 1008, "显示背景", 19, 24, 80, 10, kCheck),
-        Item("Button", 1009, "样式", 31, 38, 50, 14, kButton),
-        Item("Button", 1007, "显示边框", 19, 64, 80, 10, kCheck),
-        Item("Button", 1010, "样式", 31, 78, 50, 14, kButton),
-        Item("Static", IDC_STATIC, "预览:", 151, 12, 40, 8, kLabel),
-        Item("Static", 1110, "", 151, 24, 82, 83, kFrame),
+        GroupBox("属性", IDC_STATIC, 7, 7, 128, 100),  CheckBox("显示背景", 1008, 19, 24, 80, 10),
+        Button("样式", 1009, 31, 38, 50, 14),          CheckBox("显示边框", 1007, 19, 64, 80, 10),
+        Button("样式", 1010, 31, 78, 50, 14),          Label("预览:", IDC_STATIC, 151, 12, 40, 8),
+        Static(1110, 151, 24, 82, 83, SS_ETCHEDFRAME),
     };
     return t;
 }

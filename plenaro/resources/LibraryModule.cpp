@@ -8,8 +8,7 @@ HINSTANCE LibraryModule() {
 }
 
 DialogResource::DialogResource(DialogTemplate (*build)()) {
-    DialogTemplate t = build();
-    plat::Resources(LibraryModule()).dialogs[t.id] = std::move(t);
+    plat::AddDialogTemplate(LibraryModule(), build());
 }
 
 }  // namespace plenaro

@@ -8,8 +8,7 @@ HINSTANCE RefhostModule() {
 }
 
 DialogResource::DialogResource(DialogTemplate (*build)()) {
-    DialogTemplate t = build();
-    plat::Resources(RefhostModule()).dialogs[t.id] = std::move(t);
+    plat::AddDialogTemplate(RefhostModule(), build());
 }
 
 }  // namespace refhost
