@@ -13,7 +13,7 @@
 #include "platform/screen/Screen.h"
 #include "platform/screen/ScriptEventSource.h"
 #include "platform/win/ModalLoop.h"
-#include "plenaro/pages/common/CLinePage.h"
+#include "plenaro/pages/style/CLinePage.h"
 #include "plenaro/resources/LibraryModule.h"
 #include "plenaro/sheet/C3DTabPropertySheet.h"
 #include "refhost/elements/LineElement.h"

@@ -252,6 +252,11 @@ void DDV_MinMaxDouble(CDataExchange* dx, double value, double minValue, double m
     Refuse(dx, prompt);
 }
 
+void DDV_NonNegative(CDataExchange* dx, double value) {
+    if (!dx->m_bSaveAndValidate || value >= 0) return;
+    Refuse(dx, afx::prompt::kNonNegative);
+}
+
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars) {
     if (!dx->m_bSaveAndValidate) {
         if (dx->m_hWndLastControl)

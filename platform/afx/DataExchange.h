@@ -58,6 +58,7 @@ inline constexpr const char* kIntegerRange = "请输入一个介于 %d 和 %d �
 inline constexpr const char* kUnsignedRange = "请输入一个介于 %u 和 %u 之间的整数。";
 inline constexpr const char* kRealRange = "请输入一个介于 %s 和 %s 之间的数。";
 inline constexpr const char* kTooLong = "输入的内容不能超过 %d 个字符。";
+inline constexpr const char* kNonNegative = "请输入一个不小于 0 的数。";
 }  // namespace afx::prompt
 
 void DDX_Text(CDataExchange* dx, int id, CString& value);
@@ -88,3 +89,5 @@ void DDV_MinMaxUInt(CDataExchange* dx, UINT value, UINT minValue, UINT maxValue)
 void DDV_MinMaxFloat(CDataExchange* dx, float value, float minValue, float maxValue);
 void DDV_MinMaxDouble(CDataExchange* dx, double value, double minValue, double maxValue);
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars);
+// A value below zero (or not a number) shows kNonNegative.
+void DDV_NonNegative(CDataExchange* dx, double value);

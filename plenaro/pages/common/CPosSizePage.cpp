@@ -1,5 +1,8 @@
 #include "plenaro/pages/common/CPosSizePage.h"
 
+using plenaro::HostRef;
+using plenaro::QueryHost;
+
 namespace {
 
 enum : int {
@@ -10,43 +13,9 @@ enum : int {
     IDC_CHECK_CENTRE = 1007,
 };
 
-// Holds one host reference and gives it back when it goes.
-template <class I>
-class HostRef {
-public:
-    HostRef() = default;
-    HostRef(const HostRef&) = delete;
-    HostRef& operator=(const HostRef&) = delete;
-    ~HostRef() {
-        if (p_) p_->Release();
-    }
-    I** out() { return &p_; }
-    I* operator->() const { return p_; }
-    I* get() const { return p_; }
-    explicit operator bool() const { return p_ != nullptr; }
-
-private:
-    I* p_ = nullptr;
-};
-
-template <class I>
-void Query(IUnknown* from, HostRef<I>& to) {
-    if (from) from->QueryInterface(I::Iid, reinterpret_cast<void**>(to.out()));
-}
-
 // The host's current document; the message manager gives it without a reference.
-void CurrentDocument(HostRef<IGisDocument>& document) {
-    Query(g_GetDocument(), document);
-}
-
-// A size typed or pasted below zero would turn the frame inside out; it is refused like a text
-// that is not a number.
-void RefuseNegative(CDataExchange* dx, float value) {
-    if (!dx->m_bSaveAndValidate || value >= 0) return;
-    dx->m_hWndFocusAtFailure = ::GetFocus();
-    dx->m_bFocusKnown = true;
-    AfxMessageBox("请输入一个不小于 0 的数。", MB_OK | MB_ICONEXCLAMATION);
-    dx->Fail();
+HostRef<IGisDocument> CurrentDocument() {
+    return QueryHost<IGisDocument>(g_GetDocument());
 }
 
 }  // namespace
@@ -60,9 +29,8 @@ BEGIN_MESSAGE_MAP(CPosSizePage, CGUIPPropertyPage)
 END_MESSAGE_MAP()
 
 CPosSizePage::CPosSizePage(IFrameViewPort* viewport) : CGUIPPropertyPage(IDD) {
-    if (!viewport) return;
-    viewport->QueryInterface(IID_IFrameViewPort, reinterpret_cast<void**>(&m_pViewPort));
-    if (m_pViewPort) m_pViewPort->GetCurrentFrame(&m_pFrame);
+    m_pViewPort = QueryHost<IFrameViewPort>(viewport);
+    if (m_pViewPort) m_pViewPort->GetCurrentFrame(m_pFrame.out());
     if (!m_pFrame) return;
     D_RECT rect;
     short valid = 0;
@@ -74,10 +42,7 @@ CPosSizePage::CPosSizePage(IFrameViewPort* viewport) : CGUIPPropertyPage(IDD) {
     m_fWidth = static_cast<float>(rect.xmax - rect.xmin);
 }
 
-CPosSizePage::~CPosSizePage() {
-    if (m_pFrame) m_pFrame->Release();
-    if (m_pViewPort) m_pViewPort->Release();
-}
+CPosSizePage::~CPosSizePage() = default;
 
 void CPosSizePage::DoDataExchange(CDataExchange* dx) {
     CGUIPPropertyPage::DoDataExchange(dx);
@@ -87,10 +52,11 @@ void CPosSizePage::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDC_EDIT_WIDTH, m_editWidth);
     DDX_Text(dx, IDC_EDIT_X, m_fX);
     DDX_Text(dx, IDC_EDIT_Y, m_fY);
+    // A size typed or pasted below zero would turn the frame inside out.
     DDX_Text(dx, IDC_EDIT_HEIGHT, m_fHeight);
-    RefuseNegative(dx, m_fHeight);
+    DDV_NonNegative(dx, m_fHeight);
     DDX_Text(dx, IDC_EDIT_WIDTH, m_fWidth);
-    RefuseNegative(dx, m_fWidth);
+    DDV_NonNegative(dx, m_fWidth);
 }
 
 BOOL CPosSizePage::OnInitDialog() {
@@ -113,8 +79,7 @@ void CPosSizePage::OnOK() {
 // Writes the fields into the frame. A text element keeps its frame's size (its text decides it)
 // and only moves, taking its start point along.
 void CPosSizePage::Apply() {
-    HostRef<IGisDocument> document;
-    CurrentDocument(document);
+    HostRef<IGisDocument> document = CurrentDocument();
     if (!m_pFrame) return;
     D_RECT rect;
     short valid = 0;
@@ -124,14 +89,12 @@ void CPosSizePage::Apply() {
     m_pFrame->GetFramedElement(element.out());
     if (!element) return;
 
-    HostRef<ITextElement> text;
-    Query(element.get(), text);
-    if (text) {
+    if (HostRef<ITextElement> text = QueryHost<ITextElement>(element)) {
         rect.xmax = m_fX + (old.xmax - old.xmin);
         rect.ymax = m_fY + (old.ymax - old.ymin);
         rect.xmin = m_fX;
         rect.ymin = m_fY;
-        MoveTextStart(text.get(), m_fX - old.xmin, m_fY - old.ymin);
+        MoveTextStart(text, m_fX - old.xmin, m_fY - old.ymin);
     } else {
         rect.xmin = m_fX;
         rect.ymin = m_fY;
@@ -139,7 +102,7 @@ void CPosSizePage::Apply() {
         rect.ymax = static_cast<double>(m_fY) + m_fHeight;
     }
     m_pFrame->SetFrameRect(rect.xmin, rect.ymin, rect.xmax, rect.ymax);
-    RedrawView(document.get(), rect, valid);
+    plenaro::RedrawViewRect(m_pViewPort, document, rect, valid);
 }
 
 void CPosSizePage::MoveTextStart(ITextElement* text, double dx, double dy) {
@@ -152,29 +115,11 @@ void CPosSizePage::MoveTextStart(ITextElement* text, double dx, double dy) {
     body->CalcDataRect();
 }
 
-// Asks the view to redraw the frame's new place, in view coordinates.
-void CPosSizePage::RedrawView(IGisDocument* document, const D_RECT& rect, short flag) {
-    HostRef<IViewFrame> viewFrame;
-    if (m_pViewPort) m_pViewPort->GetViewFrame(viewFrame.out());
-    if (!document) return;
-    HostRef<ILayoutView> view;
-    document->GetLayoutView(view.out());
-    if (!view) return;
-    HostRef<ICoordTransform> transform;
-    view->GetTransform(2, transform.out());
-    if (!viewFrame || !transform) return;
-    D_RECT area;
-    transform->TransformPoint(rect.xmin, rect.ymin, &area.xmin, &area.ymin);
-    transform->TransformPoint(rect.xmax, rect.ymax, &area.xmax, &area.ymax);
-    viewFrame->SetViewRect(&area, &flag);
-}
-
 // Each click, whether it sets or clears the check mark, centres the frame on the page at once.
 // The shift is worked out from the frame's current size, the new corner from the size fields.
 void CPosSizePage::OnCentre() {
     UpdateData(TRUE);
-    HostRef<IGisDocument> document;
-    CurrentDocument(document);
+    HostRef<IGisDocument> document = CurrentDocument();
     if (!document || !m_pFrame) return;
     HostRef<ILayoutView> view;
     document->GetLayoutView(view.out());

@@ -3,11 +3,9 @@
 // the frame the viewport reports for the element being edited.
 #pragma once
 
-#include "host/Host.h"
-#include "platform/afx/Afx.h"
-#include "platform/tabwnd/CGUIPPropertyPage.h"
 #include "plenaro/controls/CMyPositiveEdit.h"
 #include "plenaro/controls/CNumberEdit.h"
+#include "plenaro/pages/PageKit.h"
 
 class CPosSizePage : public CGUIPPropertyPage {
 public:
@@ -34,13 +32,11 @@ protected:
     float m_fY = 0;  // lower edge (y grows upwards)
     float m_fHeight = 0;
     float m_fWidth = 0;
-    ILayoutFrame* m_pFrame = nullptr;
-    IFrameViewPort* m_pViewPort = nullptr;
+    plenaro::HostRef<ILayoutFrame> m_pFrame;
+    plenaro::HostRef<IFrameViewPort> m_pViewPort;
 
 private:
     void Apply();
     // Moves the text body's start point by the frame's shift, so the text follows its frame.
     static void MoveTextStart(ITextElement* text, double dx, double dy);
-    // Asks the view to redraw `rect` (page millimetres); `document` may be null.
-    void RedrawView(IGisDocument* document, const D_RECT& rect, short flag);
 };

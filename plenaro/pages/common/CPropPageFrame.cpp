@@ -1,7 +1,5 @@
 #include "plenaro/pages/common/CPropPageFrame.h"
 
-#include "plenaro/pages/common/PreviewDevice.h"
-
 namespace {
 
 enum : int {
@@ -21,33 +19,28 @@ BOOL Switch(BOOL value) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CPropPageFrame, CGUIPPropertyPage)
+BEGIN_MESSAGE_MAP(CPropPageFrame, plenaro::CPreviewPage)
     ON_BN_CLICKED(IDC_CHECK_BORDER, OnShowBorder)
     ON_BN_CLICKED(IDC_CHECK_BACKGROUND, OnShowBackground)
     ON_BN_CLICKED(IDC_BUTTON_BACKGROUND_STYLE, OnBackgroundStyle)
     ON_BN_CLICKED(IDC_BUTTON_BORDER_STYLE, OnBorderStyle)
-    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CPropPageFrame::CPropPageFrame(IFrameViewPort* viewport, ICartoElement* element) : CGUIPPropertyPage(IDD) {
-    if (viewport) viewport->GetCurrentFrame(&m_pFrame);
-    if (element) element->QueryInterface(IID_IElementFrame, reinterpret_cast<void**>(&m_pElementFrame));
+CPropPageFrame::CPropPageFrame(IFrameViewPort* viewport, ICartoElement* element) : CPreviewPage(IDD) {
+    if (viewport) viewport->GetCurrentFrame(m_pFrame.out());
+    m_pElementFrame = plenaro::QueryHost<IElementFrame>(element);
     if (m_pFrame) {
         BOOL shown = FALSE;
         m_pFrame->GetShowBorder(&shown);
         m_bShowBorder = Switch(shown);
     }
-    m_pDisplay = plenaro::CreatePreviewDevice();
+    CreateDisplay();
 }
 
-CPropPageFrame::~CPropPageFrame() {
-    if (m_pDisplay) m_pDisplay->Release();
-    if (m_pElementFrame) m_pElementFrame->Release();
-    if (m_pFrame) m_pFrame->Release();
-}
+CPropPageFrame::~CPropPageFrame() = default;
 
 void CPropPageFrame::DoDataExchange(CDataExchange* dx) {
-    CGUIPPropertyPage::DoDataExchange(dx);
+    CPreviewPage::DoDataExchange(dx);
     DDX_Control(dx, IDC_BUTTON_BACKGROUND_STYLE, m_btnBackgroundStyle);
     DDX_Control(dx, IDC_BUTTON_BORDER_STYLE, m_btnBorderStyle);
     DDX_Check(dx, IDC_CHECK_BORDER, m_bShowBorder);
@@ -57,7 +50,7 @@ void CPropPageFrame::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CPropPageFrame::OnInitDialog() {
-    CGUIPPropertyPage::OnInitDialog();
+    CPreviewPage::OnInitDialog();
     AttachDisplay();
     if (m_pFrame) {
         m_pFrame->GetBorderLine(&m_borderLine);
@@ -76,10 +69,6 @@ BOOL CPropPageFrame::OnInitDialog() {
     DrawPreview();
     UpdateData(FALSE);
     return TRUE;
-}
-
-void CPropPageFrame::AttachDisplay() {
-    plenaro::AttachPreviewDevice(m_pDisplay, m_preview.GetSafeHwnd());
 }
 
 void CPropPageFrame::OnShowBorder() {
@@ -106,36 +95,17 @@ void CPropPageFrame::OnBorderStyle() {
     UpdateData(FALSE);
 }
 
-// The preview is drawn on the control from outside its own paint, so every paint of the page
-// (which paints over it) draws it again.
-void CPropPageFrame::OnPaint() {
-    CPaintDC dc(this);
-    DrawPreview();
-}
-
 // The preview area in the menu colour, the background filled and the border drawn along an
 // outline a few pixels inside it.
 void CPropPageFrame::DrawPreview() {
-    if (!m_pDisplay || !m_preview.GetSafeHwnd()) return;
-    CRect area;
-    m_preview.GetClientRect(&area);
-    CDC* dc = m_preview.GetDC();
-    if (!dc) return;
-    CBrush menu(::GetSysColor(COLOR_MENU));
-    dc->FillRect(&area, &menu);
-
-    area.DeflateRect(kPreviewInset, kPreviewInset);
-    const D_DOT outline[5] = {{static_cast<double>(area.left), static_cast<double>(area.top)},
-                              {static_cast<double>(area.right), static_cast<double>(area.top)},
-                              {static_cast<double>(area.right), static_cast<double>(area.bottom)},
-                              {static_cast<double>(area.left), static_cast<double>(area.bottom)},
-                              {static_cast<double>(area.left), static_cast<double>(area.top)}};
-    const LONG count = 5;
-    m_pDisplay->BeginDraw(dc->GetSafeHdc(), 1);
-    if (m_bShowBackground) m_pDisplay->DrawArea(outline, &count, 1, &m_background, 0);
-    if (m_bShowBorder) m_pDisplay->DrawLine(outline, count, &m_borderLine, 0);
-    m_pDisplay->EndDraw();
-    m_preview.ReleaseDC(dc);
+    DrawOnPreview([&](CDC& dc, CRect& area) {
+        FillMenuColour(dc, area);
+        area.DeflateRect(kPreviewInset, kPreviewInset);
+        const auto outline = plenaro::RectOutline(area);
+        const LONG count = static_cast<LONG>(outline.size());
+        if (m_bShowBackground) m_pDisplay->DrawArea(outline.data(), &count, 1, &m_background, 0);
+        if (m_bShowBorder) m_pDisplay->DrawLine(outline.data(), count, &m_borderLine, 0);
+    });
 }
 
 void CPropPageFrame::OnOK() {
@@ -146,5 +116,5 @@ void CPropPageFrame::OnOK() {
         m_pFrame->SetShowBackground(m_bShowBackground);
         m_pFrame->SetShowBorder(m_bShowBorder);
     }
-    CGUIPPropertyPage::OnOK();
+    CPreviewPage::OnOK();
 }

@@ -3,11 +3,9 @@
 // display device. OK writes them to the frame, and the border switch also to the element.
 #pragma once
 
-#include "host/Host.h"
-#include "platform/afx/Afx.h"
-#include "platform/tabwnd/CGUIPPropertyPage.h"
+#include "plenaro/pages/PageKit.h"
 
-class CPropPageFrame : public CGUIPPropertyPage {
+class CPropPageFrame : public plenaro::CPreviewPage {
 public:
     enum { IDD = 1017 };
 
@@ -24,24 +22,19 @@ protected:
     void OnShowBackground();
     void OnBackgroundStyle();
     void OnBorderStyle();
-    void OnPaint();
     DECLARE_MESSAGE_MAP()
 
-    IDisplayDevice* m_pDisplay = nullptr;
     BOOL m_bShowBorder = FALSE;
     BOOL m_bShowBackground = FALSE;
     PATTERN_INFOstruct m_background{};
     LINSTYLE_INFOstruct m_borderLine{};
     CButton m_btnBackgroundStyle;
     CButton m_btnBorderStyle;
-    ILayoutFrame* m_pFrame = nullptr;
-    IElementFrame* m_pElementFrame = nullptr;
-    CStatic m_preview;
+    plenaro::HostRef<ILayoutFrame> m_pFrame;
+    plenaro::HostRef<IElementFrame> m_pElementFrame;
     CButton m_checkBackground;
     CButton m_checkBorder;
 
 private:
-    // Points the display device at the preview control, in window pixels.
-    void AttachDisplay();
-    void DrawPreview();
+    void DrawPreview() override;
 };

@@ -6,6 +6,8 @@
 #include "plenaro/pages/mapframe/MapFrameTexts.h"
 
 using namespace plenaro::mapframe;
+using plenaro::HostRef;
+using plenaro::QueryHost;
 
 namespace {
 
@@ -47,41 +49,18 @@ constexpr int kScaleControls[] = {IDC_RADIO_FIT_SCALE,   IDC_STATIC_MAP_SCALE_LA
                                   IDC_STATIC_MAP_SCALE,  IDC_COMBO_TARGET_SCALE,     IDC_STATIC_UNIT,
                                   IDC_STATIC_TARGET_UNIT};
 
-template <class I>
-I* Query(IUnknown* from) {
-    I* to = nullptr;
-    if (from) from->QueryInterface(I::Iid, reinterpret_cast<void**>(&to));
-    return to;
-}
-
-// The first map item that is not excluded from fitting (insets and key maps are), or null.
-IMapItem* FindMapItem(IMapFrameElement* map) {
-    IMapItem* item = nullptr;
-    map->EnumMapItem(0, &item);
-    while (item) {
-        IExcludedMapItem* excluded = Query<IExcludedMapItem>(item);
-        if (!excluded) return item;
-        excluded->Release();
-        item->Release();
-        item = nullptr;
-        map->EnumMapItem(1, &item);
-    }
-    return nullptr;
+// The first map item that is not excluded from fitting (insets and key maps are), or none.
+HostRef<IMapItem> FindMapItem(IMapFrameElement* map) {
+    HostRef<IMapItem> item;
+    map->EnumMapItem(0, item.out());
+    while (item && QueryHost<IExcludedMapItem>(item))
+        map->EnumMapItem(1, item.out());
+    return item;
 }
 
 // Whole tenths, toward zero: 12.39 becomes 12.3.
 double CutToOneDecimal(double value) {
     return std::trunc(value * 10) / 10;
-}
-
-// A size pasted below zero would turn the frame inside out; it is refused like a text that is not
-// a number.
-void RefuseNegative(CDataExchange* dx, double value) {
-    if (!dx->m_bSaveAndValidate || value >= 0) return;
-    dx->m_hWndFocusAtFailure = ::GetFocus();
-    dx->m_bFocusKnown = true;
-    AfxMessageBox("请输入一个不小于 0 的数。", MB_OK | MB_ICONEXCLAMATION);
-    dx->Fail();
 }
 
 }  // namespace
@@ -105,18 +84,13 @@ END_MESSAGE_MAP()
 
 CFrameAdvSet2::CFrameAdvSet2(IFrameViewPort* viewport, IGisDocument* document, ICartoElement* element)
     : CGUIPPropertyPage(IDD) {
-    m_pViewPort = Query<IFrameViewPort>(viewport);
-    if (m_pViewPort) m_pViewPort->GetCurrentFrame(&m_pFrame);
-    m_pDocument = Query<IGisDocument>(document);
-    m_pMapFrame = Query<IMapFrameElement>(element);
+    m_pViewPort = QueryHost<IFrameViewPort>(viewport);
+    if (m_pViewPort) m_pViewPort->GetCurrentFrame(m_pFrame.out());
+    m_pDocument = QueryHost<IGisDocument>(document);
+    m_pMapFrame = QueryHost<IMapFrameElement>(element);
 }
 
-CFrameAdvSet2::~CFrameAdvSet2() {
-    if (m_pMapFrame) m_pMapFrame->Release();
-    if (m_pDocument) m_pDocument->Release();
-    if (m_pFrame) m_pFrame->Release();
-    if (m_pViewPort) m_pViewPort->Release();
-}
+CFrameAdvSet2::~CFrameAdvSet2() = default;
 
 void CFrameAdvSet2::DoDataExchange(CDataExchange* dx) {
     CGUIPPropertyPage::DoDataExchange(dx);
@@ -130,10 +104,11 @@ void CFrameAdvSet2::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDC_EDIT_WIDTH, m_editWidth);
     DDX_Text(dx, IDC_EDIT_X, m_dFrameX);
     DDX_Text(dx, IDC_EDIT_Y, m_dFrameY);
+    // A size pasted below zero would turn the frame inside out.
     DDX_Text(dx, IDC_EDIT_HEIGHT, m_dFrameHeight);
-    RefuseNegative(dx, m_dFrameHeight);
+    DDV_NonNegative(dx, m_dFrameHeight);
     DDX_Text(dx, IDC_EDIT_WIDTH, m_dFrameWidth);
-    RefuseNegative(dx, m_dFrameWidth);
+    DDV_NonNegative(dx, m_dFrameWidth);
     DDX_Text(dx, IDC_EDIT_PAGE_HEIGHT, m_dPageHeight);
     DDX_Text(dx, IDC_EDIT_PAGE_WIDTH, m_dPageWidth);
     DDX_Text(dx, IDC_STATIC_MAP_SCALE, m_strMapScale);
@@ -151,7 +126,7 @@ BOOL CFrameAdvSet2::OnInitDialog() {
         UpdateData(FALSE);
         return TRUE;
     }
-    IMapItem* item = FindMapItem(m_pMapFrame);
+    HostRef<IMapItem> item = FindMapItem(m_pMapFrame);
     ReadDataSize(item);
     LONG ratioFitAllowed = 1;
     m_pMapFrame->GetRatioFitAllowed(&ratioFitAllowed);
@@ -159,7 +134,6 @@ BOOL CFrameAdvSet2::OnInitDialog() {
     ReadPageSize();
     ShowCurrentRatio();
     ReadMapScale(item);
-    if (item) item->Release();
     GetDlgItem(IDC_COMBO_RATIO)->EnableWindow(FALSE);
     GetDlgItem(IDC_COMBO_TARGET_SCALE)->EnableWindow(FALSE);
     UpdateData(FALSE);
@@ -209,19 +183,16 @@ void CFrameAdvSet2::ReadDataSize(IMapItem* item) {
 }
 
 void CFrameAdvSet2::ReadPageSize() {
-    IDocumentPage* page = Query<IDocumentPage>(m_pDocument);
+    HostRef<IDocumentPage> page = QueryHost<IDocumentPage>(m_pDocument);
     if (!page) return;
-    ILayoutFrame* paper = nullptr;
-    page->GetPaperFrame(&paper);
-    if (paper) {
-        D_RECT rect;
-        short valid = 0;
-        paper->GetFrameRect(&rect, &valid);
-        m_dPageHeight = rect.ymax - rect.ymin;
-        m_dPageWidth = rect.xmax - rect.xmin;
-        paper->Release();
-    }
-    page->Release();
+    HostRef<ILayoutFrame> paper;
+    page->GetPaperFrame(paper.out());
+    if (!paper) return;
+    D_RECT rect;
+    short valid = 0;
+    paper->GetFrameRect(&rect, &valid);
+    m_dPageHeight = rect.ymax - rect.ymin;
+    m_dPageWidth = rect.xmax - rect.xmin;
 }
 
 void CFrameAdvSet2::ShowCurrentRatio() {
@@ -405,24 +376,18 @@ void CFrameAdvSet2::OnOK() {
             return;
         m_pFrame->SetFrameRect(rect.xmin, rect.ymin, rect.xmax, rect.ymax);
     }
-    if (IViewPortOutput* output = Query<IViewPortOutput>(m_pViewPort)) {
+    if (HostRef<IViewPortOutput> output = QueryHost<IViewPortOutput>(m_pViewPort))
         output->SetOneToOneOutput(m_nOneToOne);
-        output->Release();
-    }
     UpdateLayoutPage();
     CGUIPPropertyPage::OnOK();
 }
 
 void CFrameAdvSet2::UpdateLayoutPage() {
     if (!m_pDocument) return;
-    ILayoutView* view = nullptr;
-    m_pDocument->GetActiveLayoutView(&view);
+    HostRef<ILayoutView> view;
+    m_pDocument->GetActiveLayoutView(view.out());
     if (!view) return;
-    ILayoutPage* page = nullptr;
-    view->GetPage(&page);
-    if (page) {
-        page->UpdatePage();
-        page->Release();
-    }
-    view->Release();
+    HostRef<ILayoutPage> page;
+    view->GetPage(page.out());
+    if (page) page->UpdatePage();
 }

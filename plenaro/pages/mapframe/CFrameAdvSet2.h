@@ -4,10 +4,8 @@
 // viewport whether the map is output at 1:1 and has the layout page updated.
 #pragma once
 
-#include "host/Host.h"
-#include "platform/afx/Afx.h"
-#include "platform/tabwnd/CGUIPPropertyPage.h"
 #include "plenaro/controls/CMyPositiveEdit.h"
+#include "plenaro/pages/PageKit.h"
 
 class CFrameAdvSet2 : public CGUIPPropertyPage {
 public:
@@ -52,10 +50,10 @@ protected:
     double m_dMapScale = 10000.0;  // denominator of the map's own scale
     int m_nOneToOne = 0;           // 1 only while the last action was the 1:1 fit
 
-    IFrameViewPort* m_pViewPort = nullptr;
-    ILayoutFrame* m_pFrame = nullptr;
-    IGisDocument* m_pDocument = nullptr;
-    IMapFrameElement* m_pMapFrame = nullptr;
+    plenaro::HostRef<IFrameViewPort> m_pViewPort;
+    plenaro::HostRef<ILayoutFrame> m_pFrame;
+    plenaro::HostRef<IGisDocument> m_pDocument;
+    plenaro::HostRef<IMapFrameElement> m_pMapFrame;
 
 private:
     void FillLists();

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/win/Encoding.h"
+#include "plenaro/pages/kit/LeadingInteger.h"
 
 namespace plenaro::mapframe {
 namespace {
@@ -126,7 +127,7 @@ MapScale ReadMapScale(double denominator) {
     char shown[64];
     std::snprintf(shown, sizeof shown, "%g", denominator);
     // The integer of the leading sign and digits: 0.5 gives 0, 1.23457e+07 gives 1.
-    long leading = std::strtol(shown, nullptr, 10);
+    long leading = LeadingInteger(shown);
     if (leading > 0) return {true, std::string("1:") + shown};
     return {false, "比例尺不正确！"};
 }

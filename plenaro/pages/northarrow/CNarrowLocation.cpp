@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <numbers>
 
@@ -16,23 +15,11 @@ constexpr int kColorId = 1043;
 constexpr int kAngleId = 1054;
 constexpr int kAngleScrollId = 1113;
 
-template <class T>
-void ReleaseAndClear(T*& p) {
-    if (p) p->Release();
-    p = nullptr;
-}
-
-// The leading decimal integer of a text (blanks and a sign allowed before it), 0 when there is
-// none; held to the range of long instead of overflowing.
-long LeadingInteger(const char* text) {
-    return std::strtol(text, nullptr, 10);
-}
-
 // Whether the text of the angle field stands for an angle outside 0 ... 360. The integer part is
 // what counts (360.5 is accepted), read from the leading digits and, when the whole text is a
 // number, from its value, so "4e2" or a pasted "-0.5" is refused as well as "400".
 bool AngleTextOutOfRange(const char* text) {
-    long whole = LeadingInteger(text);
+    long whole = plenaro::LeadingInteger(text);
     if (whole > 360 || whole < 0) return true;
     char* end = nullptr;
     double value = std::strtod(text, &end);
@@ -70,19 +57,16 @@ BEGIN_MESSAGE_MAP(CNarrowLocation, CGUIPPropertyPage)
 END_MESSAGE_MAP()
 
 CNarrowLocation::CNarrowLocation(IGisDocument* document, IFrameViewPort* viewport, ICartoElement* element)
-    : CGUIPPropertyPage(IDD), m_pElement(element), m_pViewPort(viewport), m_pDocument(document) {
-    if (m_pElement) m_pElement->AddRef();
-    if (m_pViewPort) m_pViewPort->AddRef();
-    if (m_pDocument) m_pDocument->AddRef();
-    if (!m_pElement) return;
-    INorthArrowElement* arrow = nullptr;
-    m_pElement->QueryInterface(IID_INorthArrowElement, reinterpret_cast<void**>(&arrow));
+    : CGUIPPropertyPage(IDD),
+      m_pElement(plenaro::HostRef<ICartoElement>::Share(element)),
+      m_pViewPort(plenaro::HostRef<IFrameViewPort>::Share(viewport)),
+      m_pDocument(plenaro::HostRef<IGisDocument>::Share(document)) {
+    auto arrow = plenaro::QueryHost<INorthArrowElement>(m_pElement);
     if (!arrow) return;
     CNArrowTmpl* tmpl = nullptr;
     NArrowStyle_Info* style = nullptr;
     arrow->GetArrowTemplate(&tmpl);
     arrow->GetArrowStyle(&style);
-    arrow->Release();
     if (!tmpl || !style) return;
     m_pTmpl = tmpl;
     m_pStyle = style;
@@ -90,11 +74,7 @@ CNarrowLocation::CNarrowLocation(IGisDocument* document, IFrameViewPort* viewpor
     m_fAngleToWrite = style->angle;
 }
 
-CNarrowLocation::~CNarrowLocation() {
-    ReleaseAndClear(m_pElement);
-    ReleaseAndClear(m_pViewPort);
-    ReleaseAndClear(m_pDocument);
-}
+CNarrowLocation::~CNarrowLocation() = default;
 
 void CNarrowLocation::DoDataExchange(CDataExchange* dx) {
     CGUIPPropertyPage::DoDataExchange(dx);
@@ -148,15 +128,7 @@ void CNarrowLocation::OnPaint() {
 }
 
 void CNarrowLocation::OnDrawItem(int id, LPDRAWITEMSTRUCT item) {
-    if (id == kColorId && item) {
-        CDC* dc = CDC::FromHandle(item->hDC);
-        CRect swatch(item->rcItem);
-        swatch.DeflateRect(2, 1);
-        CBrush brush(m_crColor);
-        CBrush* oldBrush = dc->SelectObject(&brush);
-        dc->Rectangle(&swatch);  // outlined with the context's current pen
-        dc->SelectObject(oldBrush);
-    }
+    if (id == kColorId && item) plenaro::DrawSwatch(*item, m_crColor, 2, 1);
     CGUIPPropertyPage::OnDrawItem(id, item);
 }
 
@@ -249,37 +221,18 @@ void CNarrowLocation::OnOK() {
         }
         D_RECT after{};
         m_pElement->GetElementRect(&after);
-        ILayoutFrame* frame = nullptr;
-        if (m_pViewPort) m_pViewPort->GetCurrentFrame(&frame);
+        plenaro::HostRef<ILayoutFrame> frame;
+        if (m_pViewPort) m_pViewPort->GetCurrentFrame(frame.out());
         if (frame) {
             D_RECT c{};
             short flag = 0;
             frame->GetFrameRect(&c, &flag);
             c = RefitFrame(c, before, after);
             frame->SetFrameRect(c.xmin, c.ymin, c.xmax, c.ymax);
-            frame->Release();
-            RedrawView(c, flag);
+            plenaro::RedrawViewRect(m_pViewPort, m_pDocument, c, flag);
         }
     }
     CGUIPPropertyPage::OnOK();
-}
-
-void CNarrowLocation::RedrawView(const D_RECT& rect, short flag) {
-    IViewFrame* viewFrame = nullptr;
-    if (m_pViewPort) m_pViewPort->GetViewFrame(&viewFrame);
-    ILayoutView* layout = nullptr;
-    ICoordTransform* transform = nullptr;
-    if (m_pDocument) m_pDocument->GetLayoutView(&layout);
-    if (layout) layout->GetTransform(2, &transform);
-    if (viewFrame && transform) {
-        D_RECT view{};
-        transform->TransformPoint(rect.xmin, rect.ymin, &view.xmin, &view.ymin);
-        transform->TransformPoint(rect.xmax, rect.ymax, &view.xmax, &view.ymax);
-        viewFrame->SetViewRect(&view, &flag);
-    }
-    ReleaseAndClear(transform);
-    ReleaseAndClear(layout);
-    ReleaseAndClear(viewFrame);
 }
 
 void CNarrowLocation::OnKillFocus(CWnd* next) {

@@ -4,10 +4,8 @@
 // refits the element's frame to the element's new extent.
 #pragma once
 
-#include "host/Host.h"
-#include "platform/afx/Afx.h"
-#include "platform/tabwnd/CGUIPPropertyPage.h"
 #include "plenaro/controls/CPlusdigitEdit.h"
+#include "plenaro/pages/PageKit.h"
 
 class CNarrowLocation : public CGUIPPropertyPage {
 public:
@@ -45,14 +43,12 @@ protected:
     LONG m_lColorToWrite = 1;              // written into the element on OK
     float m_fAngleToWrite = 0;             // written into the element on OK
     NArrowStyle_Info* m_pStyle = nullptr;  // the element's style record
-    ICartoElement* m_pElement = nullptr;
-    IFrameViewPort* m_pViewPort = nullptr;
-    IGisDocument* m_pDocument = nullptr;
+    plenaro::HostRef<ICartoElement> m_pElement;
+    plenaro::HostRef<IFrameViewPort> m_pViewPort;
+    plenaro::HostRef<IGisDocument> m_pDocument;
 
 private:
     // Draws the template into static 1050 on `dc`, or on a context of the page when null.
     void Redraw(CDC* dc = nullptr);
     void LookUpScreenColor();
-    // Asks the view to redraw the frame rectangle `rect` (page millimetres).
-    void RedrawView(const D_RECT& rect, short flag);
 };

@@ -44,15 +44,12 @@ BEGIN_MESSAGE_MAP(CScaleBarPropertyOne, CGUIPPropertyPage)
 END_MESSAGE_MAP()
 
 CScaleBarPropertyOne::CScaleBarPropertyOne(ICartoElement* element) : CGUIPPropertyPage(IDD) {
-    if (!element) return;
-    IScaleBarElement* bar = nullptr;
-    element->QueryInterface(IID_IScaleBarElement, reinterpret_cast<void**>(&bar));
+    auto bar = plenaro::QueryHost<IScaleBarElement>(element);
     if (!bar) return;
     CScaleBarTmpl* tmpl = nullptr;
     CDrs_ScaleBar* body = nullptr;
     bar->GetScaleBarTemplate(&tmpl);
     bar->GetScaleBarBody(&body);
-    bar->Release();
     if (!tmpl || !body) return;
     m_pTemplate = tmpl;
     m_pBody = body;

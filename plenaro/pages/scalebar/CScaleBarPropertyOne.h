@@ -3,10 +3,9 @@
 // It edits private copies of the element's template and body and assigns them back on OK.
 #pragma once
 
-#include "host/Host.h"
-#include "platform/tabwnd/CGUIPPropertyPage.h"
 #include "plenaro/controls/CMyPlusEdit.h"
 #include "plenaro/controls/CPlusdigitEdit.h"
+#include "plenaro/pages/PageKit.h"
 
 class CScaleBarPropertyOne : public CGUIPPropertyPage {
 public:

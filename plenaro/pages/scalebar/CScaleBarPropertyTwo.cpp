@@ -56,13 +56,10 @@ double CScaleBarPropertyTwo::ConvertDistance(double distance, int from, int to) 
 }
 
 CScaleBarPropertyTwo::CScaleBarPropertyTwo(ICartoElement* element) : CGUIPPropertyPage(IDD) {
-    if (!element) return;
-    IScaleBarElement* bar = nullptr;
-    element->QueryInterface(IID_IScaleBarElement, reinterpret_cast<void**>(&bar));
+    auto bar = plenaro::QueryHost<IScaleBarElement>(element);
     if (!bar) return;
     CDrs_ScaleBar* body = nullptr;
     bar->GetScaleBarBody(&body);
-    bar->Release();
     if (!body) return;
     m_pBody = body;
     m_nStartUnit = body->m_unit;
@@ -181,15 +178,7 @@ LONG* CScaleBarPropertyTwo::SwatchColor(int id) {
 void CScaleBarPropertyTwo::OnDrawItem(int id, LPDRAWITEMSTRUCT item) {
     const LONG* number = SwatchColor(id);
     if (!number || !item) return;
-    COLORREF color = ::GetSysColor(COLOR_BTNFACE);
-    GetCOLORREFByColorNo(*number, &color);
-    CDC* dc = CDC::FromHandle(item->hDC);
-    CBrush brush(color);
-    CBrush* old = dc->SelectObject(&brush);
-    CRect r(item->rcItem);
-    r.DeflateRect(2, 1);
-    dc->Rectangle(&r);
-    dc->SelectObject(old);
+    plenaro::DrawSwatch(*item, plenaro::ScreenColour(*number, ::GetSysColor(COLOR_BTNFACE)), 2, 1);
 }
 
 void CScaleBarPropertyTwo::OnOK() {

@@ -4,9 +4,8 @@
 // distance into the unit chosen here.
 #pragma once
 
-#include "host/Host.h"
-#include "platform/tabwnd/CGUIPPropertyPage.h"
 #include "plenaro/controls/CPlusdigitEdit.h"
+#include "plenaro/pages/PageKit.h"
 
 class CScaleBarPropertyTwo : public CGUIPPropertyPage {
 public:

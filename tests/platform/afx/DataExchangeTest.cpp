@@ -13,7 +13,7 @@ using namespace afxtest;
 namespace {
 
 constexpr int kFieldsDialog = 2001;
-constexpr int kFirstField = 1001;  // 1001 float, 1002 double, 1003 int, 1004 short, 1005 UINT, 1006 text
+constexpr int kFirstField = 1001;  // 1001 float, 1002 double >= 0, 1003 int, 1004 short, 1005 UINT, 1006 text
 constexpr int kCount = 1007;       // int 1..100
 constexpr int kCheck = 1010;
 constexpr int kRadio = 1020;  // 1020, 1021, 1022
@@ -38,6 +38,7 @@ public:
     void DoDataExchange(CDataExchange* dx) override {
         DDX_Text(dx, 1001, f);
         DDX_Text(dx, 1002, d);
+        DDV_NonNegative(dx, d);
         DDX_Text(dx, 1003, i);
         DDX_Text(dx, 1004, s);
         DDX_Text(dx, 1005, u);
@@ -112,6 +113,7 @@ const RefusalCase kRefusals[] = {
     {"FloatBeyondRange", 0, "1e39", "请输入一个数。"},
     {"TrailingLettersDouble", 1, "12abc", "请输入一个数。"},
     {"UnfinishedExponentDouble", 1, "1.5e", "请输入一个数。"},
+    {"NegativeDouble", 1, "-0.5", "请输入一个不小于 0 的数。"},
     {"IntOverflow", 2, "2147483648", "请输入一个整数。"},
     {"FractionInt", 2, "1.5", "请输入一个整数。"},
     {"ShortOverflow", 3, "40000", "请输入一个整数。"},

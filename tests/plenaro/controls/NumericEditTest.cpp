@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/afx/Afx.h"
+#include "platform/automation/Driver.h"
 #include "platform/screen/Screen.h"
 #include "platform/win/Encoding.h"
 #include "plenaro/controls/CMyPlusEdit.h"
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"NumberSecondMinus", Kind::Number, "-1", 0, 0, "-", "-1"},
         TypingCase{"NumberPointOverSelectionDropped", Kind::Number, "1.5", 0, 3, ".", "1.5"},
         TypingCase{"NumberDigitReplacesSelection", Kind::Number, "1.5", 0, 3, "7", "7"},
-        TypingCase{"NumberLetters", Kind::Number, "1", 1, 1, "ae+", "1"},
+        TypingCase{"NumberLettersPlusAndBlank", Kind::Number, "1", 1, 1, "ae+ ", "1"},
         TypingCase{"PositivePointOverSelectionDropped", Kind::Positive, "1.5", 0, 3, ".", "1.5"},
         TypingCase{"PositiveDigitReplacesSelection", Kind::Positive, "1.5", 0, 3, "9", "9"},
         TypingCase{"PositiveMinusAlwaysDropped", Kind::Positive, "", 0, 0, "-", ""},
@@ -103,7 +104,8 @@ TEST(NumericEditPaste, TheContextMenuPasteIsNotFiltered) {
     plat::Screen::instance().character(22);  // Ctrl+V as a character: dropped
     plat::PumpPending();
     EXPECT_EQ(GetWindowTextLengthA(edit), 0);
-    SendMessageA(edit, WM_PASTE, 0, 0);  // what the context menu's 粘贴 sends
+    plat::Driver ui;
+    ui.paste(1000, "-1.5e3");  // a right click on the field, then the context menu's 粘贴
     char text[32] = {};
     GetWindowTextA(edit, text, sizeof text);
     EXPECT_STREQ(text, "-1.5e3");

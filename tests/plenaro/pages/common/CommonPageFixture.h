@@ -3,65 +3,35 @@
 // reference the pages took given back.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "host/Host.h"
 #include "plenaro/pages/common/CPosSizePage.h"
 #include "plenaro/pages/common/CPropPageFrame.h"
 #include "plenaro/resources/LibraryModule.h"
 #include "plenaro/sheet/C3DTabPropertySheet.h"
 #include "refhost/elements/PictureElement.h"
 #include "refhost/elements/TextElement.h"
-#include "refhost/model/Document.h"
-#include "refhost/model/MessageManager.h"
-#include "refhost/model/RefRegistry.h"
-#include "refhost/services/CallLog.h"
-#include "refhost/services/ClassFactory.h"
-#include "refhost/services/ColorLibrary.h"
-#include "refhost/services/FontLibrary.h"
-#include "refhost/services/Responders.h"
+#include "tests/plenaro/pages/PageFixture.h"
 #include "tests/support/AfxTestSupport.h"
-#include "tests/support/UiTest.h"
 
 namespace commonpages {
 
-using refhost::CallLog;
+using pagetest::CallLog;
+using pagetest::Corners;
+using pagetest::ordered_json;
 using refhost::FrameState;
 using refhost::LayoutFrame;
-using refhost::ordered_json;
 
 constexpr LONG kKey = 7;
 
 // The sheet's pages: both, as the entry adds them, or one of them alone.
 enum class Pages { Both, PositionOnly, FrameOnly };
 
-class CommonPageTest : public uitest::UiTest {
+class CommonPageTest : public pagetest::PageTest {
 protected:
-    void SetUp() override {
-        CallLog::instance().clear();
-        refhost::Responders::instance().reset();
-        refhost::SetColorLibraryAvailable(true);
-        refhost::SetFontLibraryAvailable(true);
-        refhost::SetDisplayDeviceAvailable(true);
-        refhost::SetCurrentDocument(&document);
-        refhost::RefRegistry::instance().collect();
-        refhost::RefRegistry::instance().markBaseline();
-    }
-
-    void TearDown() override {
-        UiTest::TearDown();
-        refhost::RefRegistry::instance().collect();
-        refhost::RefBalance balance = refhost::RefRegistry::instance().balance();
-        EXPECT_TRUE(balance.balanced()) << balance.report();
-        EXPECT_TRUE(refhost::Responders::instance().errors().empty());
-        EXPECT_TRUE(refhost::Responders::instance().queued().empty()) << "answers left unused";
-        refhost::SetCurrentDocument(nullptr);
-        refhost::SetDisplayDeviceAvailable(true);
-    }
+    CommonPageTest() : PageTest(kKey) {}
 
     // A picture (an element of no text kind) in a frame; it becomes the element being edited.
     LayoutFrame& placePicture(const FrameState& state) {
@@ -88,51 +58,22 @@ protected:
             text.text().SetTitle("标题");
             text.text().SetStartPos(start.x, start.y);
         }
-        FrameState state;
-        state.rect = rect;
-        edit(std::move(element), state);
+        edit(std::move(element), rect);
         return text;
     }
-
-    LayoutFrame& frame() { return *document.frameByKey(kKey); }
-    D_RECT frameRect() { return frame().state().rect; }
 
     // Runs the sheet modally with the pages for the element being edited, as the entry builds
     // them, starting on page `first`; the queued steps drive it.
     INT_PTR runSheet(Pages pages = Pages::Both, UINT first = 0) {
         afxtest::ResourceScope resources(plenaro::LibraryModule());
         IFrameViewPort* viewport = document.viewport().as<IFrameViewPort>();
-        refhost::Element* element = document.elementByKey(kKey);
         C3DTabPropertySheet sheet("属性", nullptr, first);
         CPosSizePage position(viewport);
-        CPropPageFrame frame(viewport, element ? element->carto() : nullptr);
+        CPropPageFrame frame(viewport, carto());
         if (pages != Pages::FrameOnly) sheet.AddPage(&position);
         if (pages != Pages::PositionOnly) sheet.AddPage(&frame);
         return sheet.DoModal();
     }
-
-    // The entries of the call log since `from` whose call is `name`.
-    static std::vector<ordered_json> callsOf(const std::string& name, size_t from = 0) {
-        std::vector<ordered_json> out;
-        const auto& entries = CallLog::instance().entries();
-        for (size_t i = from; i < entries.size(); ++i)
-            if (entries[i]["call"] == name) out.push_back(entries[i]);
-        return out;
-    }
-    static size_t logSize() { return CallLog::instance().entries().size(); }
-
-    refhost::Document document{200, 100};
-
-private:
-    LayoutFrame& edit(std::unique_ptr<refhost::Element> element, const FrameState& state) {
-        LayoutFrame& placed = document.addElement(std::move(element), state);
-        document.editElement(kKey);
-        return placed;
-    }
 };
-
-inline std::vector<double> Corners(const D_RECT& r) {
-    return {r.xmin, r.ymin, r.xmax, r.ymax};
-}
 
 }  // namespace commonpages

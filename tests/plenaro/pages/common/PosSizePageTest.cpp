@@ -369,20 +369,13 @@ TEST_P(PosSizeFilters, TheFieldsTakeOnlyWhatBelongsToTheirNumbers) {
         EXPECT_DOUBLE_EQ(r.ymax - r.ymin, static_cast<float>(value));
 }
 
+// The rest of what the two kinds of field let through is in the numeric-edit table
+// (tests/plenaro/controls/NumericEditTest.cpp).
 INSTANTIATE_TEST_SUITE_P(Table, PosSizeFilters,
                          ::testing::Values(FilterCase{"XMinusAtStart", "X:", 0, 0, "-", "-10"},
-                                           FilterCase{"XMinusInside", "X:", 1, 1, "-", "10"},
-                                           FilterCase{"XMinusOverSelection", "X:", 0, 2, "-", "10"},
-                                           FilterCase{"XSecondMinus", "X:", 0, 0, "--", "-10"},
                                            FilterCase{"XOnePoint", "X:", 2, 2, ".5.", "10.5"},
-                                           FilterCase{"XLettersAndSigns", "X:", 2, 2, "ae+ ", "10"},
-                                           FilterCase{"XDigitReplacesSelection", "X:", 0, 2, "7", "7"},
-                                           FilterCase{"XControlCharacters", "X:", 0, 2, "\x03\x16\x18\x1a",
-                                                      "10"},
-                                           FilterCase{"HeightNoMinus", "高度:", 0, 0, "-", "50"},
                                            FilterCase{"HeightOnePoint", "高度:", 2, 2, ".2.5", "50.25"},
-                                           FilterCase{"HeightNoExponent", "高度:", 2, 2, "e3", "503"},
-                                           FilterCase{"HeightBackspace", "高度:", 2, 2, "\b", "5"}));
+                                           FilterCase{"HeightNoExponent", "高度:", 2, 2, "e3", "503"}));
 
 }  // namespace
 }  // namespace commonpages

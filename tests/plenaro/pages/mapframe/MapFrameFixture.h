@@ -3,29 +3,23 @@
 // start, and at the end every reference the page took given back.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "host/Host.h"
 #include "plenaro/pages/mapframe/CFrameAdvSet2.h"
 #include "plenaro/resources/LibraryModule.h"
 #include "plenaro/sheet/C3DTabPropertySheet.h"
 #include "refhost/elements/MapFrameElement.h"
-#include "refhost/model/Document.h"
-#include "refhost/model/RefRegistry.h"
-#include "refhost/services/CallLog.h"
-#include "refhost/services/Responders.h"
+#include "tests/plenaro/pages/PageFixture.h"
 #include "tests/support/AfxTestSupport.h"
-#include "tests/support/UiTest.h"
 
 namespace mapframepage {
 
-using refhost::CallLog;
-using refhost::ordered_json;
+using pagetest::CallLog;
+using pagetest::Corners;
+using pagetest::ordered_json;
 
 constexpr LONG kKey = 2;
 
@@ -71,21 +65,9 @@ struct MapSetup {
     double scale = 10000;
 };
 
-class MapFramePageTest : public uitest::UiTest {
+class MapFramePageTest : public pagetest::PageTest {
 protected:
-    void SetUp() override {
-        CallLog::instance().clear();
-        refhost::Responders::instance().reset();
-        refhost::RefRegistry::instance().collect();
-        refhost::RefRegistry::instance().markBaseline();
-    }
-
-    void TearDown() override {
-        UiTest::TearDown();
-        refhost::RefRegistry::instance().collect();
-        refhost::RefBalance balance = refhost::RefRegistry::instance().balance();
-        EXPECT_TRUE(balance.balanced()) << balance.report();
-    }
+    MapFramePageTest() : PageTest(kKey, 297, 210) {}
 
     refhost::MapFrameElement& place(const MapSetup& s = {}) {
         auto element = std::make_unique<refhost::MapFrameElement>(kKey, "map");
@@ -112,8 +94,7 @@ protected:
         refhost::FrameState state;
         state.rect = s.frame;
         state.valid = s.valid;
-        document.addElement(std::move(element), state);
-        document.editElement(kKey);
+        edit(std::move(element), state);
         map_ = &map;
         return map;
     }
@@ -121,19 +102,11 @@ protected:
     // Runs a sheet holding the page for the element being edited; the queued steps drive it.
     INT_PTR runSheet(bool withDocument = true) {
         afxtest::ResourceScope resources(plenaro::LibraryModule());
-        refhost::Element* element = document.elementByKey(kKey);
         CFrameAdvSet2 page(document.viewport().as<IFrameViewPort>(),
-                           withDocument ? document.as<IGisDocument>() : nullptr,
-                           element ? element->carto() : nullptr);
+                           withDocument ? document.as<IGisDocument>() : nullptr, carto());
         C3DTabPropertySheet sheet("属性");
         sheet.AddPage(&page);
         return sheet.DoModal();
-    }
-
-    D_RECT frameRect() { return document.frameByKey(kKey)->state().rect; }
-
-    static std::vector<ordered_json> callsOf(const std::string& name) {
-        return CallLog::instance().ofCall(name);
     }
 
     // A field's text as a number.
@@ -147,12 +120,7 @@ protected:
         });
     }
 
-    refhost::Document document{297, 210};
     refhost::MapFrameElement* map_ = nullptr;
 };
-
-inline std::vector<double> Corners(const D_RECT& r) {
-    return {r.xmin, r.ymin, r.xmax, r.ymax};
-}
 
 }  // namespace mapframepage

@@ -8,19 +8,15 @@
 #include "plenaro/entry/FrameAttributteDlg.h"
 #include "refhost/document/LayoutDocument.h"
 #include "refhost/elements/Element.h"
-#include "refhost/model/MessageManager.h"
-#include "refhost/model/RefRegistry.h"
-#include "refhost/services/CallLog.h"
-#include "refhost/services/Responders.h"
-#include "tests/support/UiTest.h"
+#include "tests/plenaro/pages/PageFixture.h"
 
 namespace {
 
-using refhost::CallLog;
+using pagetest::CallLog;
 
 constexpr LONG kMapKey = 2;
 
-class MapFrameSample : public uitest::UiTest {
+class MapFrameSample : public pagetest::HostTest {
 protected:
     void SetUp() override {
         const char* root = std::getenv("PLENARO_SOURCE_DIR");
@@ -28,19 +24,7 @@ protected:
             refhost::LoadDocumentFile(std::string(root ? root : ".") + "/examples/sample-layout.json");
         ASSERT_EQ(loaded.error, "");
         document = std::move(loaded.document);
-        refhost::SetCurrentDocument(document.get());
-        CallLog::instance().clear();
-        refhost::Responders::instance().reset();
-        refhost::RefRegistry::instance().collect();
-        refhost::RefRegistry::instance().markBaseline();
-    }
-
-    void TearDown() override {
-        UiTest::TearDown();
-        refhost::RefRegistry::instance().collect();
-        refhost::RefBalance balance = refhost::RefRegistry::instance().balance();
-        EXPECT_TRUE(balance.balanced()) << balance.report();
-        refhost::SetCurrentDocument(nullptr);
+        ResetHost(document.get());
     }
 
     void openMapFrame() {

@@ -45,7 +45,7 @@ protected:
 TEST_F(MoreStylesTest, TheChosenStyleGoesStraightIntoTheTemplateAndCancelKeepsIt) {
     refhost::NorthArrowElement& arrow = placeArrow(20);
     answerDatabase();
-    answerStyle("answer SelectNArrowStyle 1 3");
+    answer("answer SelectNArrowStyle 1 3");
     step([&] {
         ui.click("更多样式");
         // The page now draws style 3 (its filled north point is the only filled polygon).
@@ -93,7 +93,7 @@ TEST_F(MoreStylesTest, ConnectionStringsReachTheServerButNeverTheLog) {
     ASSERT_TRUE(refhost::Responders::instance().queueLine(
         "answer SelectDataBase 1 server=secure database=mapdb", "test", &error))
         << error;
-    answerStyle("answer SelectNArrowStyle 1 6");
+    answer("answer SelectNArrowStyle 1 6");
     step([&] {
         ui.click("更多样式");
         ui.ok();
@@ -123,7 +123,7 @@ TEST_P(MoreStylesCancel, CancelsLeaveTheTemplate) {
     const CancelCase& c = GetParam();
     refhost::NorthArrowElement& arrow = placeArrow();
     for (const char* line : c.answers)
-        answerStyle(line);
+        answer(line);
     step([&] {
         ui.click("更多样式");
         ui.ok();
@@ -159,7 +159,7 @@ TEST_P(MoreStylesBadFile, TheChooserSaysWhatIsWrong) {
     const BadFileCase& c = GetParam();
     addScratchServer();
     refhost::NorthArrowElement& arrow = placeArrow();
-    answerStyle(c.answer);
+    answer(c.answer);
     step([&] { ui.click("更多样式"); });
     step([&] {
         EXPECT_EQ(ui.caption(), "选择数据库");
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MoreStylesTest, AStyleTheDatabaseDoesNotHoldIsAFaultOfTheAnswer) {
     refhost::NorthArrowElement& arrow = placeArrow();
     answerDatabase();
-    answerStyle("answer SelectNArrowStyle 1 99");
+    answer("answer SelectNArrowStyle 1 99");
     step([&] {
         ui.click("更多样式");
         ui.ok();

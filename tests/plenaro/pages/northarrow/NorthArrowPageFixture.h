@@ -3,60 +3,31 @@
 // built-in server, and at the end every reference the page took given back.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "host/Host.h"
 #include "plenaro/pages/northarrow/CNarrowLocation.h"
 #include "plenaro/resources/LibraryModule.h"
 #include "plenaro/sheet/C3DTabPropertySheet.h"
 #include "refhost/bodies/NArrowPoints.h"
-#include "refhost/database/DatabaseServers.h"
 #include "refhost/elements/NorthArrowElement.h"
 #include "refhost/elements/PictureElement.h"
-#include "refhost/model/Document.h"
-#include "refhost/model/MessageManager.h"
-#include "refhost/model/RefRegistry.h"
-#include "refhost/services/CallLog.h"
-#include "refhost/services/ColorLibrary.h"
-#include "refhost/services/Responders.h"
+#include "tests/plenaro/pages/PageFixture.h"
 #include "tests/support/AfxTestSupport.h"
-#include "tests/support/UiTest.h"
 
 namespace northarrow {
 
-using refhost::CallLog;
-using refhost::ordered_json;
+using pagetest::CallLog;
+using pagetest::Corners;
+using pagetest::ordered_json;
 
 constexpr LONG kKey = 4;
 
-class NorthArrowPageTest : public uitest::UiTest {
+class NorthArrowPageTest : public pagetest::PageTest {
 protected:
-    void SetUp() override {
-        CallLog::instance().clear();
-        refhost::Responders::instance().reset();
-        refhost::DatabaseServers::instance().reset();
-        refhost::SetColorLibraryAvailable(true);
-        refhost::SetCurrentDocument(&document);
-        refhost::RefRegistry::instance().collect();
-        refhost::RefRegistry::instance().markBaseline();
-    }
-
-    void TearDown() override {
-        UiTest::TearDown();
-        refhost::RefRegistry::instance().collect();
-        refhost::RefBalance balance = refhost::RefRegistry::instance().balance();
-        EXPECT_TRUE(balance.balanced()) << balance.report();
-        EXPECT_TRUE(refhost::Responders::instance().errors().empty());
-        EXPECT_TRUE(refhost::Responders::instance().queued().empty()) << "answers left unused";
-        refhost::SetCurrentDocument(nullptr);
-        refhost::SetColorLibraryAvailable(true);
-        refhost::DatabaseServers::instance().reset();
-    }
+    NorthArrowPageTest() : PageTest(kKey) {}
 
     // A north arrow drawn in `box` (page millimetres) at `angle` degrees in colour 1, in a frame
     // at `frame`; it becomes the element being edited.
@@ -66,10 +37,7 @@ protected:
         arrow.setBox(box);
         arrow.style() = {1, angle};
         arrow.arrowTemplate() = sampleTemplate();
-        refhost::FrameState state;
-        state.rect = frame;
-        document.addElement(std::move(element), state);
-        document.editElement(kKey);
+        edit(std::move(element), frame);
         return arrow;
     }
     refhost::NorthArrowElement& placeArrow(float angle = 0) {
@@ -102,41 +70,21 @@ protected:
         return t;
     }
 
-    D_RECT frameRect() { return document.frameByKey(kKey)->state().rect; }
-
     // Runs the sheet with the north-arrow page for the element being edited, as the entry builds
     // it; the queued steps drive it.
     INT_PTR runSheet() {
         afxtest::ResourceScope resources(plenaro::LibraryModule());
         IFrameViewPort* viewport = document.viewport().as<IFrameViewPort>();
-        refhost::Element* element = document.elementByKey(kKey);
         C3DTabPropertySheet sheet("指北针", nullptr, 0);
-        CNarrowLocation page(document.as<IGisDocument>(), viewport, element ? element->carto() : nullptr);
+        CNarrowLocation page(document.as<IGisDocument>(), viewport, carto());
         sheet.AddPage(&page);
         return sheet.DoModal();
     }
 
-    static std::vector<ordered_json> callsOf(const std::string& name) {
-        return CallLog::instance().ofCall(name);
-    }
-
     // Queues the answers of one "更多样式" run that reaches the style picker.
     void answerDatabase(const char* database = "mapdb") {
-        std::string error;
-        ASSERT_TRUE(refhost::Responders::instance().queueLine(
-            std::string("answer SelectDataBase 1 server=local database=") + database, "test", &error))
-            << error;
+        answer(std::string("answer SelectDataBase 1 server=local database=") + database);
     }
-    void answerStyle(const std::string& line) {
-        std::string error;
-        ASSERT_TRUE(refhost::Responders::instance().queueLine(line, "test", &error)) << error;
-    }
-
-    refhost::Document document{200, 100};
 };
-
-inline std::vector<double> Corners(const D_RECT& r) {
-    return {r.xmin, r.ymin, r.xmax, r.ymax};
-}
 
 }  // namespace northarrow

@@ -1,74 +1,39 @@
 // The line, text and area pages in a real sheet against the reference host: a 200 x 100 mm page
-// with one element being edited, every host service available, the call log empty, and at the end
-// every reference the pages took given back and every queued answer used.
+// with one element being edited, set up and checked as pagetest::PageTest does.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "host/Host.h"
 #include "platform/gdi/DrawRecorder.h"
-#include "plenaro/pages/common/CLinePage.h"
-#include "plenaro/pages/common/CNotePage.h"
-#include "plenaro/pages/common/CWallPaperPage.h"
+#include "plenaro/pages/style/CLinePage.h"
+#include "plenaro/pages/style/CNotePage.h"
+#include "plenaro/pages/style/CWallPaperPage.h"
 #include "plenaro/resources/LibraryModule.h"
 #include "plenaro/sheet/C3DTabPropertySheet.h"
 #include "refhost/elements/LineElement.h"
 #include "refhost/elements/PictureElement.h"
 #include "refhost/elements/TextElement.h"
 #include "refhost/elements/WallpaperElement.h"
-#include "refhost/model/Document.h"
-#include "refhost/model/MessageManager.h"
-#include "refhost/model/RefRegistry.h"
 #include "refhost/records/RecordFields.h"
-#include "refhost/services/CallLog.h"
-#include "refhost/services/ClassFactory.h"
-#include "refhost/services/ColorLibrary.h"
-#include "refhost/services/FontLibrary.h"
-#include "refhost/services/OptionStore.h"
-#include "refhost/services/Responders.h"
+#include "tests/plenaro/pages/PageFixture.h"
 #include "tests/support/AfxTestSupport.h"
-#include "tests/support/UiTest.h"
 
-namespace stylepages {
+namespace style {
 
-using refhost::CallLog;
-using refhost::ordered_json;
+using pagetest::CallLog;
+using pagetest::ordered_json;
 
 constexpr LONG kKey = 5;
 
 // Which kind page the sheet shows. As in the entry, all three are built for every element.
 enum class Kind { Line, Text, Wallpaper };
 
-class StylePageTest : public uitest::UiTest {
+class StylePageTest : public pagetest::PageTest {
 protected:
-    void SetUp() override {
-        CallLog::instance().clear();
-        refhost::Responders::instance().reset();
-        refhost::OptionStore::instance().clear();
-        refhost::SetColorLibraryAvailable(true);
-        refhost::SetFontLibraryAvailable(true);
-        refhost::SetDisplayDeviceAvailable(true);
-        refhost::SetCurrentDocument(&document);
-        refhost::RefRegistry::instance().collect();
-        refhost::RefRegistry::instance().markBaseline();
-    }
-
-    void TearDown() override {
-        UiTest::TearDown();
-        refhost::RefRegistry::instance().collect();
-        refhost::RefBalance balance = refhost::RefRegistry::instance().balance();
-        EXPECT_TRUE(balance.balanced()) << balance.report();
-        EXPECT_TRUE(refhost::Responders::instance().errors().empty());
-        EXPECT_TRUE(refhost::Responders::instance().queued().empty()) << "answers left unused";
-        refhost::SetCurrentDocument(nullptr);
-        refhost::SetDisplayDeviceAvailable(true);
-        refhost::SetFontLibraryAvailable(true);
-    }
+    StylePageTest() : PageTest(kKey) {}
 
     refhost::LineElement& placeLine(const LINSTYLE_INFOstruct& style) {
         auto element = std::make_unique<refhost::LineElement>(kKey, "line");
@@ -78,7 +43,7 @@ protected:
             line.wire().SetPoints({{10, 10}, {90, 10}, {90, 60}});
             line.wire().SetLinInfo(&style);
         }
-        place(std::move(element), line.extent());
+        edit(std::move(element), line.extent());
         return line;
     }
 
@@ -90,7 +55,7 @@ protected:
             wallpaper.wallpaper().SetRect({20, 20, 80, 60});
             wallpaper.wallpaper().SetRegInfo(&fill);
         }
-        place(std::move(element), wallpaper.extent());
+        edit(std::move(element), wallpaper.extent());
         return wallpaper;
     }
 
@@ -104,7 +69,7 @@ protected:
             text.text().SetStartPos(20, 80);
             text.text().SetTextInfo(&info);
         }
-        place(std::move(element), text.extent());
+        edit(std::move(element), text.extent());
         return text;
     }
 
@@ -112,7 +77,7 @@ protected:
     void placePicture() {
         auto element = std::make_unique<refhost::PictureElement>(kKey, "picture");
         element->setExtent({10, 10, 50, 40});
-        place(std::move(element), {10, 10, 50, 40});
+        edit(std::move(element), D_RECT{10, 10, 50, 40});
     }
 
     // Runs the sheet modally with the page of `kind`; the queued steps drive it. `document` and
@@ -121,12 +86,10 @@ protected:
         afxtest::ResourceScope resources(plenaro::LibraryModule());
         IFrameViewPort* viewport = withViewport ? document.viewport().as<IFrameViewPort>() : nullptr;
         IGisDocument* gis = withDocument ? document.as<IGisDocument>() : nullptr;
-        refhost::Element* element = document.elementByKey(kKey);
-        ICartoElement* carto = element ? element->carto() : nullptr;
         C3DTabPropertySheet sheet("属性");
-        CNotePage note(gis, viewport, carto);
-        CWallPaperPage wallpaper(carto);
-        CLinePage line(carto);
+        CNotePage note(gis, viewport, carto());
+        CWallPaperPage wallpaper(carto());
+        CLinePage line(carto());
         switch (kind) {
             case Kind::Line:
                 sheet.AddPage(&line);
@@ -141,21 +104,11 @@ protected:
         return sheet.DoModal();
     }
 
-    // Queues an answer to one of the host's dialogs, as a script line.
-    static void answer(const std::string& line) {
-        std::string error;
-        ASSERT_TRUE(refhost::Responders::instance().queueLine(line, "test", &error)) << error;
-    }
-
-    static std::vector<ordered_json> callsOf(const std::string& name) {
-        return CallLog::instance().ofCall(name);
-    }
     static std::optional<ordered_json> lastCall(const std::string& name) {
         std::vector<ordered_json> calls = callsOf(name);
         if (calls.empty()) return std::nullopt;
         return calls.back();
     }
-    static size_t countOf(const std::string& name) { return CallLog::instance().count(name); }
 
     // The client rectangle of a control of the shown page.
     CRect clientOf(int id) {
@@ -171,17 +124,55 @@ protected:
             if (r.op == "Rectangle") colour = r.state.brush.color;
         return colour;
     }
-
-    refhost::Document document{200, 100};
-
-private:
-    void place(std::unique_ptr<refhost::Element> element, const D_RECT& rect) {
-        refhost::FrameState state;
-        state.rect = rect;
-        document.addElement(std::move(element), state);
-        document.editElement(kKey);
-    }
 };
+
+// The records the tests start from: each has fields the page never shows, so that carrying
+// them unchanged is visible.
+inline LINSTYLE_INFOstruct Line(float width, LONG color, LONG style) {
+    LINSTYLE_INFOstruct line{};
+    line.lineStyle = style;
+    line.width = width;
+    line.color = color;
+    line.xCoef = 10;
+    line.yCoef = 10;
+    line.auxColor = 9;
+    line.auxWidth = 0.1f;
+    line.joinStyle = 2;
+    line.patternPhase = 0.5f;
+    return line;
+}
+
+inline TEXT_GENERAL_INFO Style(float angle) {
+    TEXT_GENERAL_INFO info{};
+    info.height = 5;
+    info.width = 5;
+    info.spacing = 1;
+    info.angle = angle;
+    info.lineGap = 1;
+    info.font = 2;
+    info.font2 = 7;
+    info.align = 1;
+    info.color = 3;
+    info.style = 1;
+    return info;
+}
+
+inline PATTERN_INFOstruct Fill(LONG fillColor, LONG pattern, float height, float width, float angle,
+                               LONG patColor) {
+    PATTERN_INFOstruct fill{};
+    fill.pattern = pattern;
+    fill.fillColor = fillColor;
+    fill.patHeight = height;
+    fill.patWidth = width;
+    fill.patAngle = angle;
+    fill.patColor = patColor;
+    fill.penWidth = 0.3f;
+    fill.transparency = 20;
+    fill.outline = 1;
+    return fill;
+}
+
+inline const PATTERN_INFOstruct kFill = Fill(3, 12, 5, 5, 45, 1);
 
 inline ordered_json Json(const LINSTYLE_INFOstruct& line) {
     return refhost::ToJson(line);
@@ -193,4 +184,4 @@ inline ordered_json Json(const TEXT_GENERAL_INFO& info) {
     return refhost::ToJson(info);
 }
 
-}  // namespace stylepages
+}  // namespace style

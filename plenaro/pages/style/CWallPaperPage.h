@@ -3,12 +3,10 @@
 // drawn by the host's display device. OK hands the record back to the area's body.
 #pragma once
 
-#include "host/Host.h"
-#include "platform/afx/Afx.h"
-#include "platform/tabwnd/CGUIPPropertyPage.h"
 #include "plenaro/controls/CMyPositiveEdit.h"
+#include "plenaro/pages/PageKit.h"
 
-class CWallPaperPage : public CGUIPPropertyPage {
+class CWallPaperPage : public plenaro::CPreviewPage {
 public:
     enum { IDD = 1019 };
 
@@ -28,15 +26,12 @@ protected:
     void OnPatternColor();
     void OnPattern();
     void OnMoreStyles();
-    void OnPaint();
     void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
     DECLARE_MESSAGE_MAP()
 
     CWallpaperGraphy* m_pWallpaper = nullptr;  // the element's own body; not reference counted
     PATTERN_INFOstruct m_reg{};                // the working copy of the area's fill
     CButton m_btnPattern;
-    IDisplayDevice* m_pDisplay = nullptr;
-    CStatic m_preview;
     CMyPositiveEdit m_editHeight;
     CMyPositiveEdit m_editWidth;
     CMyPositiveEdit m_editAngle;
@@ -45,8 +40,5 @@ protected:
     float m_fAngle = 0;
 
 private:
-    // Points the display device at the preview control, in window pixels.
-    void AttachDisplay();
-    void RepaintPreview();
-    void DrawPreview();
+    void DrawPreview() override;
 };

@@ -1,8 +1,5 @@
-#include "plenaro/pages/common/CNotePage.h"
+#include "plenaro/pages/style/CNotePage.h"
 
-#include "plenaro/pages/common/PreviewDevice.h"
-
-#include <climits>
 #include <cmath>
 #include <string>
 
@@ -23,33 +20,8 @@ enum : int {
 
 constexpr long kMaxAngle = 360;
 constexpr int kFontNameSize = 256;
-constexpr LONG kLayoutTransform = 2;  // page millimetres to view coordinates
-constexpr COLORREF kNoColour = RGB(255, 255, 255);
 // The preview shows this sample whatever the title is.
 constexpr const char* kSample = "Quindarel";
-
-COLORREF ScreenColour(LONG colorNo) {
-    COLORREF colour = kNoColour;  // left as it is when the number has no colour
-    GetCOLORREFByColorNo(colorNo, &colour, nullptr);
-    return colour;
-}
-
-// The leading decimal integer of a text, after blanks and an optional sign; 0 when it has none.
-// Values beyond a long are held at its ends, so they still count as out of range.
-long LeadingInteger(const char* text) {
-    const char* p = text ? text : "";
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    bool negative = *p == '-';
-    if (*p == '-' || *p == '+') ++p;
-    long value = 0;
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        int digit = *p - '0';
-        if (value > (LONG_MAX - digit) / 10) return negative ? LONG_MIN : LONG_MAX;
-        value = value * 10 + digit;
-    }
-    return negative ? -value : value;
-}
 
 // The text the angle field is put back to: the whole part of the angle. An angle that is itself
 // out of range (a host's -30, or 720 from the style dialog) is first turned into 0 to 360, the
@@ -66,39 +38,33 @@ CString AngleFallbackText(float angle) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CNotePage, CGUIPPropertyPage)
+BEGIN_MESSAGE_MAP(CNotePage, plenaro::CPreviewPage)
     ON_EN_CHANGE(IDC_EDIT_ANGLE, OnChangeAngle)
     ON_EN_CHANGE(IDC_EDIT_SPACING, OnChangeSpacing)
     ON_BN_CLICKED(IDC_BUTTON_COLOR, OnColor)
     ON_BN_CLICKED(IDC_BUTTON_FONT, OnFont)
     ON_BN_CLICKED(IDC_BUTTON_MORE, OnMoreStyles)
-    ON_WM_PAINT()
     ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 CNotePage::CNotePage(IGisDocument* document, IFrameViewPort* viewport, ICartoElement* element)
-    : CGUIPPropertyPage(IDD) {
+    : CPreviewPage(IDD) {
     if (!document || !viewport || !element) return;
     m_pDocument = document;
     m_pViewPort = viewport;
     m_pElement = element;
-    ITextElement* text = nullptr;
-    element->QueryInterface(IID_ITextElement, reinterpret_cast<void**>(&text));
-    if (text) {
+    if (auto text = plenaro::QueryHost<ITextElement>(element)) {
         text->GetStringGraphy(&m_pString);
         if (m_pString) m_pInfo = m_pString->GetTextInfo();
         if (m_pInfo) m_info = *m_pInfo;
-        text->Release();
     }
-    m_pDisplay = plenaro::CreatePreviewDevice();
+    CreateDisplay();
 }
 
-CNotePage::~CNotePage() {
-    if (m_pDisplay) m_pDisplay->Release();
-}
+CNotePage::~CNotePage() = default;
 
 void CNotePage::DoDataExchange(CDataExchange* dx) {
-    CGUIPPropertyPage::DoDataExchange(dx);
+    CPreviewPage::DoDataExchange(dx);
     DDX_Text(dx, IDC_EDIT_TITLE, m_strTitle);
     DDX_Control(dx, IDC_EDIT_ANGLE, m_editAngle);
     DDX_Text(dx, IDC_EDIT_ANGLE, m_fAngle);
@@ -109,7 +75,7 @@ void CNotePage::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CNotePage::OnInitDialog() {
-    CGUIPPropertyPage::OnInitDialog();
+    CPreviewPage::OnInitDialog();
     if (!m_pString || !m_pInfo) return TRUE;  // not a text: the page shows and writes nothing
     m_strTitle = m_pString->GetTitle();
     m_nFont = m_pInfo->font;
@@ -119,10 +85,6 @@ BOOL CNotePage::OnInitDialog() {
     AttachDisplay();
     UpdateData(FALSE);
     return TRUE;
-}
-
-void CNotePage::AttachDisplay() {
-    plenaro::AttachPreviewDevice(m_pDisplay, m_preview.GetSafeHwnd());
 }
 
 void CNotePage::ShowFontName(short font) {
@@ -140,7 +102,7 @@ void CNotePage::ShowFontName(short font) {
 void CNotePage::OnChangeAngle() {
     CString text;
     GetDlgItemText(IDC_EDIT_ANGLE, text);
-    long typed = LeadingInteger(text);
+    long typed = plenaro::LeadingInteger(text);
     if (typed > kMaxAngle || typed < 0) {
         SetDlgItemText(IDC_EDIT_ANGLE, AngleFallbackText(m_fAngle));
         return;
@@ -201,49 +163,30 @@ void CNotePage::OnMoreStyles() {
     DrawPreview();
 }
 
-// The preview is drawn on the control from outside its own paint, so every paint of the page
-// (which paints over it) draws it again.
-void CNotePage::OnPaint() {
-    CPaintDC dc(this);
-    DrawPreview();
-}
-
 void CNotePage::OnDrawItem(int id, LPDRAWITEMSTRUCT item) {
-    if (item && id == IDC_BUTTON_COLOR) {
-        CDC* dc = CDC::FromHandle(item->hDC);
-        CBrush brush(ScreenColour(m_info.color));
-        CBrush* old = dc->SelectObject(&brush);
-        dc->Rectangle(&item->rcItem);
-        dc->SelectObject(old);
-    }
-    CGUIPPropertyPage::OnDrawItem(id, item);
+    if (item && id == IDC_BUTTON_COLOR) plenaro::DrawSwatch(*item, plenaro::ScreenColour(m_info.color));
+    CPreviewPage::OnDrawItem(id, item);
 }
 
 // The sample text in the working style, its top half its height above the middle of the
 // preview area, clipped to the area inside the frame.
 void CNotePage::DrawPreview() {
-    if (!m_pDisplay || !m_pInfo || !m_preview.GetSafeHwnd()) return;
-    CDC* dc = m_preview.GetDC();
-    if (!dc) return;
-    m_pDisplay->BeginDraw(dc->GetSafeHdc(), 1);
-    CRect area;
-    m_preview.GetClientRect(&area);
-    area.DeflateRect(1, 1);
-    CRgn clip;
-    clip.CreateRectRgnIndirect(&area);
-    dc->SelectClipRgn(&clip);
-    CBrush menu(::GetSysColor(COLOR_MENU));
-    dc->FillRect(&area, &menu);
+    if (!m_pInfo) return;
+    DrawOnPreview([&](CDC& dc, CRect& area) {
+        area.DeflateRect(1, 1);
+        CRgn clip;
+        clip.CreateRectRgnIndirect(&area);
+        dc.SelectClipRgn(&clip);
+        FillMenuColour(dc, area);
 
-    std::u16string sample = plat::AnsiToUtf16(kSample);
-    m_pDisplay->SetDrawColour(0.0, m_info.color);
-    double y = area.top + (area.bottom - area.top) / 2 - m_info.height * 0.5;
-    double x = area.left;
-    m_pDisplay->DrawTextLine(x, y, m_info.height, m_info.width, sample.c_str(), m_info.font,
-                             static_cast<short>(m_info.style), m_info.angle, m_info.spacing, 0);
-    m_pDisplay->EndDraw();
-    dc->SelectClipRgn(nullptr);
-    m_preview.ReleaseDC(dc);
+        std::u16string sample = plat::AnsiToUtf16(kSample);
+        m_pDisplay->SetDrawColour(0.0, m_info.color);
+        double y = area.top + (area.bottom - area.top) / 2 - m_info.height * 0.5;
+        double x = area.left;
+        m_pDisplay->DrawTextLine(x, y, m_info.height, m_info.width, sample.c_str(), m_info.font,
+                                 static_cast<short>(m_info.style), m_info.angle, m_info.spacing, 0);
+        dc.SelectClipRgn(nullptr);
+    });
 }
 
 void CNotePage::OnOK() {
@@ -252,35 +195,19 @@ void CNotePage::OnOK() {
         m_info.spacing = m_fSpace;
         *m_pInfo = m_info;
         m_pString->SetTextInfo(m_pInfo);
-        ILayoutFrame* frame = nullptr;
-        m_pViewPort->GetCurrentFrame(&frame);
+        plenaro::HostRef<ILayoutFrame> frame;
+        m_pViewPort->GetCurrentFrame(frame.out());
         if (frame) {
             m_pString->SetTitle(m_strTitle);
             FitFrame(frame);
-            frame->Release();
         }
     }
-    CGUIPPropertyPage::OnOK();
+    CPreviewPage::OnOK();
 }
 
 void CNotePage::FitFrame(ILayoutFrame* frame) {
-    IViewFrame* view = nullptr;
-    m_pViewPort->GetViewFrame(&view);
     D_RECT r;
     m_pElement->GetElementRect(&r);
     frame->SetFrameRect(r.xmin, r.ymin, r.xmax, r.ymax);
-    ILayoutView* layout = nullptr;
-    ICoordTransform* transform = nullptr;
-    if (m_pDocument) m_pDocument->GetLayoutView(&layout);
-    if (layout) layout->GetTransform(kLayoutTransform, &transform);
-    if (view && transform) {
-        D_RECT v;
-        transform->TransformPoint(r.xmin, r.ymin, &v.xmin, &v.ymin);
-        transform->TransformPoint(r.xmax, r.ymax, &v.xmax, &v.ymax);
-        const short flag = 0;
-        view->SetViewRect(&v, &flag);
-    }
-    if (transform) transform->Release();
-    if (layout) layout->Release();
-    if (view) view->Release();
+    plenaro::RedrawViewRect(m_pViewPort, m_pDocument, r, 0);
 }

@@ -3,12 +3,10 @@
 // line drawn by the host's display device. OK hands the record back to the line's body.
 #pragma once
 
-#include "host/Host.h"
-#include "platform/afx/Afx.h"
-#include "platform/tabwnd/CGUIPPropertyPage.h"
 #include "plenaro/controls/CMyPositiveEdit.h"
+#include "plenaro/pages/PageKit.h"
 
-class CLinePage : public CGUIPPropertyPage {
+class CLinePage : public plenaro::CPreviewPage {
 public:
     enum { IDD = 1021 };
 
@@ -27,13 +25,11 @@ protected:
     void OnColor();
     void OnLineStyle();
     void OnMoreStyles();
-    void OnPaint();
     void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
     DECLARE_MESSAGE_MAP()
 
     CWireGraphy* m_pWire = nullptr;  // the element's own body; not reference counted
-    IDisplayDevice* m_pDisplay = nullptr;
-    LINSTYLE_INFOstruct m_lin{};  // the working copy of the line's style
+    LINSTYLE_INFOstruct m_lin{};     // the working copy of the line's style
     CButton m_btnStyle;
     CButton m_btnColor;
     CMyPositiveEdit m_editWidth;
@@ -42,10 +38,7 @@ protected:
     float m_fWidth = 0.5f;
     float m_fXCoef = 10.0f;
     float m_fYCoef = 10.0f;
-    CStatic m_preview;
 
 private:
-    // Points the display device at the preview control, in window pixels.
-    void AttachDisplay();
-    void DrawPreview();
+    void DrawPreview() override;
 };

@@ -4,13 +4,11 @@
 // and the title into the text's body and fits the element's frame to its new extent.
 #pragma once
 
-#include "host/Host.h"
-#include "platform/afx/Afx.h"
-#include "platform/tabwnd/CGUIPPropertyPage.h"
 #include "plenaro/controls/CMyPositiveEdit.h"
 #include "plenaro/controls/CPlusdigitEdit.h"
+#include "plenaro/pages/PageKit.h"
 
-class CNotePage : public CGUIPPropertyPage {
+class CNotePage : public plenaro::CPreviewPage {
 public:
     enum { IDD = 1015 };
 
@@ -28,7 +26,6 @@ protected:
     void OnColor();
     void OnFont();
     void OnMoreStyles();
-    void OnPaint();
     void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
     DECLARE_MESSAGE_MAP()
 
@@ -39,7 +36,6 @@ protected:
     TEXT_GENERAL_INFO m_info{};            // the working copy of the text's style
     TEXT_GENERAL_INFO* m_pInfo = nullptr;  // the body's own record
     CStringGraphy* m_pString = nullptr;    // the element's own body; not reference counted
-    IDisplayDevice* m_pDisplay = nullptr;
     // Held for the length of the call without references of their own.
     ICartoElement* m_pElement = nullptr;
     IFrameViewPort* m_pViewPort = nullptr;
@@ -48,15 +44,12 @@ protected:
     CPlusdigitEdit m_editAngle;
     CMyPositiveEdit m_editSpace;
     CButton m_btnColor;
-    CStatic m_preview;
 
 private:
-    // Points the display device at the preview control, in window pixels.
-    void AttachDisplay();
     // Shows the name of font `font` in its field and redraws the preview; nothing without the
     // host's font library.
     void ShowFontName(short font);
-    void DrawPreview();
+    void DrawPreview() override;
     // Fits the element's frame to the element's extent and redraws that part of the view.
     void FitFrame(ILayoutFrame* frame);
 };

@@ -1,29 +1,14 @@
 // The page "线" in a sheet against the reference host: what it shows, the sample line and its
 // geometry, typing that redraws it, the pickers and their start values, the line-style dialog and
-// the options store, what OK and Cancel write, and hosts that give less.
+// the options store, what OK writes and a refused width. Cancel and a missing body: EveryKindTest.
 #include "StylePageFixture.h"
 
 #include "platform/afx/DataExchange.h"
 
-namespace stylepages {
+namespace style {
 namespace {
 
 class LinePageTest : public StylePageTest {};
-
-// A line with fields the page never shows, so that carrying them unchanged is visible.
-LINSTYLE_INFOstruct Line(float width, LONG color, LONG style) {
-    LINSTYLE_INFOstruct line{};
-    line.lineStyle = style;
-    line.width = width;
-    line.color = color;
-    line.xCoef = 10;
-    line.yCoef = 10;
-    line.auxColor = 9;
-    line.auxWidth = 0.1f;
-    line.joinStyle = 2;
-    line.patternPhase = 0.5f;
-    return line;
-}
 
 ordered_json Points(std::initializer_list<std::pair<double, double>> points) {
     ordered_json out = ordered_json::array();
@@ -156,22 +141,6 @@ TEST_F(LinePageTest, AConfirmedStyleDialogFillsTheFieldsAndGoesToTheOptionsStore
     EXPECT_EQ(Json(line.wire().GetLinInfo()), Json(expected));
 }
 
-TEST_F(LinePageTest, CancelAfterEditsLeavesTheLineAsItWas) {
-    refhost::LineElement& line = placeLine(Line(0.2f, 5, 3));
-    answer("answer PickColor 1 3");
-    answer("answer LineStyleDialog 1 width=2");
-    step([&] {
-        ui.focus("Y系数:");
-        ui.type("4");
-        ui.click(1010);
-        ui.click("更多风格...");
-        ui.cancel();
-    });
-    EXPECT_EQ(runSheet(Kind::Line), IDCANCEL);
-    EXPECT_EQ(countOf("SetLinInfo"), 0u);
-    EXPECT_EQ(Json(line.wire().GetLinInfo()), Json(Line(0.2f, 5, 3)));
-}
-
 // A field that is not a number is refused with the framework's prompt; the record keeps the last
 // good width, which the repaint after the refused character still draws.
 TEST_F(LinePageTest, ARefusedWidthKeepsTheLastGoodValue) {
@@ -196,26 +165,5 @@ TEST_F(LinePageTest, ARefusedWidthKeepsTheLastGoodValue) {
     EXPECT_FLOAT_EQ(line.wire().GetLinInfo().width, 7);
 }
 
-// Built for an element that is not a line (as the entry builds every page), the page shows its
-// defaults and writes nothing; without a display device it works without a preview.
-TEST_F(LinePageTest, WithoutABodyOrADeviceThePageShowsDefaultsAndWritesNothing) {
-    placePicture();
-    refhost::SetDisplayDeviceAvailable(false);
-    answer("answer PickColor 1 3");
-    step([&] {
-        EXPECT_EQ(ui.text("线宽:"), "0.5");
-        EXPECT_EQ(ui.text("X系数:"), "10");
-        EXPECT_EQ(ui.text("Y系数:"), "10");
-        ui.focus("线宽:");
-        ui.type("2");
-        ui.click(1010);
-        ui.ok();
-    });
-    EXPECT_EQ(runSheet(Kind::Line), IDOK);
-    EXPECT_EQ(countOf("SetLinInfo"), 0u);
-    EXPECT_EQ(countOf("BeginDraw"), 0u);
-    EXPECT_EQ(countOf("DrawLine"), 0u);
-}
-
 }  // namespace
-}  // namespace stylepages
+}  // namespace style

@@ -1,30 +1,15 @@
 // The page "文本" in a sheet against the reference host: what it shows, the sample text and its
 // geometry, the angle rule, the pickers and their start values, the text-style dialog, what OK
-// writes (the style, the title with its line breaks, the frame fitted to the new extent) and what
-// Cancel and hosts that give less leave alone.
+// writes (the style, the title with its line breaks, the frame fitted to the new extent) and a
+// host without a current frame. Cancel and missing host objects: EveryKindTest.
 #include "StylePageFixture.h"
 
 #include "platform/win/Encoding.h"
 
-namespace stylepages {
+namespace style {
 namespace {
 
 class NotePageTest : public StylePageTest {};
-
-TEXT_GENERAL_INFO Style(float angle) {
-    TEXT_GENERAL_INFO info{};
-    info.height = 5;
-    info.width = 5;
-    info.spacing = 1;
-    info.angle = angle;
-    info.lineGap = 1;
-    info.font = 2;
-    info.font2 = 7;
-    info.align = 1;
-    info.color = 3;
-    info.style = 1;
-    return info;
-}
 
 std::string U8(const char8_t* text) {
     return reinterpret_cast<const char*>(text);
@@ -248,26 +233,6 @@ TEST_F(NotePageTest, TheTextStyleDialogEditsWhatTheFieldsDoNotShow) {
     EXPECT_EQ(Json(*text.text().GetTextInfo()), Json(expected));
 }
 
-TEST_F(NotePageTest, CancelAfterEditsLeavesTitleAndStyleAsTheyWere) {
-    refhost::TextElement& text = placeText("图名", Style(0));
-    answer("answer PickColor 1 6");
-    answer("answer ui_StrInfDlg 1 height=9");
-    step([&] {
-        ui.focus("标题:");
-        ui.type("新标题");
-        ui.focus("角度:");
-        ui.type("90");
-        ui.click(1011);
-        ui.click("更多风格...");
-        ui.cancel();
-    });
-    EXPECT_EQ(runSheet(Kind::Text), IDCANCEL);
-    for (const char* call : {"SetTextInfo", "SetTitle", "SetFrameRect", "SetViewRect"})
-        EXPECT_EQ(countOf(call), 0u) << call;
-    EXPECT_STREQ(text.text().GetTitle(), "图名");
-    EXPECT_EQ(Json(*text.text().GetTextInfo()), Json(Style(0)));
-}
-
 // Without a current frame OK writes the style only: not the title, and no frame.
 TEST_F(NotePageTest, WithoutACurrentFrameOnlyTheStyleIsWritten) {
     refhost::TextElement& text = placeText("图名", Style(0));
@@ -287,44 +252,5 @@ TEST_F(NotePageTest, WithoutACurrentFrameOnlyTheStyleIsWritten) {
     EXPECT_STREQ(text.text().GetTitle(), "图名");
 }
 
-struct MissingCase {
-    const char* name;
-    bool text;  // the element is a title
-    bool document;
-    bool viewport;
-};
-void PrintTo(const MissingCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class NoteMissing : public StylePageTest, public ::testing::WithParamInterface<MissingCase> {};
-
-// A page that was not given all three host objects, or whose element is not a text, shows and
-// writes nothing.
-TEST_P(NoteMissing, ThePageShowsAndWritesNothing) {
-    const MissingCase& c = GetParam();
-    if (c.text)
-        placeText("图名", Style(0));
-    else
-        placePicture();
-    step([&] {
-        EXPECT_EQ(ui.text("标题:"), "");
-        EXPECT_EQ(ui.text("字体:"), "");
-        ui.focus("字间距:");
-        ui.type("4");
-        ui.ok();
-    });
-    EXPECT_EQ(runSheet(Kind::Text, c.document, c.viewport), IDOK);
-    EXPECT_EQ(countOf("SetTextInfo"), 0u);
-    EXPECT_EQ(countOf("SetTitle"), 0u);
-    EXPECT_EQ(countOf("DrawTextLine"), 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, NoteMissing,
-                         ::testing::Values(MissingCase{"NotAText", false, true, true},
-                                           MissingCase{"NoDocument", true, false, true},
-                                           MissingCase{"NoViewport", true, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 }  // namespace
-}  // namespace stylepages
+}  // namespace style

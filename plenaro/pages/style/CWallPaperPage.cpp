@@ -1,6 +1,4 @@
-#include "plenaro/pages/common/CWallPaperPage.h"
-
-#include "plenaro/pages/common/PreviewDevice.h"
+#include "plenaro/pages/style/CWallPaperPage.h"
 
 #include <cstdio>
 
@@ -18,13 +16,6 @@ enum : int {
 };
 
 constexpr LONG kDefaultFillColour = 16;
-constexpr COLORREF kNoColour = RGB(255, 255, 255);
-
-COLORREF ScreenColour(LONG colorNo) {
-    COLORREF colour = kNoColour;  // left as it is when the number has no colour
-    GetCOLORREFByColorNo(colorNo, &colour, nullptr);
-    return colour;
-}
 
 // A value as the host's area dialog hands it back: six decimals. The buffer holds the widest
 // float "%f" writes (39 digits, the point, six decimals and a sign).
@@ -34,17 +25,9 @@ void SetFixedText(CWnd* page, int id, float value) {
     page->SetDlgItemText(id, text);
 }
 
-void Swatch(LPDRAWITEMSTRUCT item, COLORREF colour) {
-    CDC* dc = CDC::FromHandle(item->hDC);
-    CBrush brush(colour);
-    CBrush* old = dc->SelectObject(&brush);
-    dc->Rectangle(&item->rcItem);
-    dc->SelectObject(old);
-}
-
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CWallPaperPage, CGUIPPropertyPage)
+BEGIN_MESSAGE_MAP(CWallPaperPage, plenaro::CPreviewPage)
     ON_EN_CHANGE(IDC_EDIT_HEIGHT, OnChangeHeight)
     ON_EN_CHANGE(IDC_EDIT_WIDTH, OnChangeWidth)
     ON_EN_CHANGE(IDC_EDIT_ANGLE, OnChangeAngle)
@@ -52,29 +35,20 @@ BEGIN_MESSAGE_MAP(CWallPaperPage, CGUIPPropertyPage)
     ON_BN_CLICKED(IDC_BUTTON_PATCOLOR, OnPatternColor)
     ON_BN_CLICKED(IDC_BUTTON_PATTERN, OnPattern)
     ON_BN_CLICKED(IDC_BUTTON_MORE, OnMoreStyles)
-    ON_WM_PAINT()
     ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
-CWallPaperPage::CWallPaperPage(ICartoElement* element) : CGUIPPropertyPage(IDD) {
+CWallPaperPage::CWallPaperPage(ICartoElement* element) : CPreviewPage(IDD) {
     m_reg.fillColor = kDefaultFillColour;
-    if (element) {
-        IWallpaperElement* wallpaper = nullptr;
-        element->QueryInterface(IID_IWallpaperElement, reinterpret_cast<void**>(&wallpaper));
-        if (wallpaper) {
-            wallpaper->GetWallpaperGraphy(&m_pWallpaper);
-            wallpaper->Release();
-        }
-    }
-    m_pDisplay = plenaro::CreatePreviewDevice();
+    if (auto wallpaper = plenaro::QueryHost<IWallpaperElement>(element))
+        wallpaper->GetWallpaperGraphy(&m_pWallpaper);
+    CreateDisplay();
 }
 
-CWallPaperPage::~CWallPaperPage() {
-    if (m_pDisplay) m_pDisplay->Release();
-}
+CWallPaperPage::~CWallPaperPage() = default;
 
 void CWallPaperPage::DoDataExchange(CDataExchange* dx) {
-    CGUIPPropertyPage::DoDataExchange(dx);
+    CPreviewPage::DoDataExchange(dx);
     DDX_Control(dx, IDC_BUTTON_PATTERN, m_btnPattern);
     DDX_Control(dx, IDC_EDIT_HEIGHT, m_editHeight);
     DDX_Control(dx, IDC_EDIT_WIDTH, m_editWidth);
@@ -86,7 +60,7 @@ void CWallPaperPage::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CWallPaperPage::OnInitDialog() {
-    CGUIPPropertyPage::OnInitDialog();
+    CPreviewPage::OnInitDialog();
     if (m_pWallpaper) {
         m_reg = m_pWallpaper->GetRegInfo();
         m_fHeight = m_reg.patHeight;
@@ -96,10 +70,6 @@ BOOL CWallPaperPage::OnInitDialog() {
     AttachDisplay();
     UpdateData(FALSE);
     return TRUE;
-}
-
-void CWallPaperPage::AttachDisplay() {
-    plenaro::AttachPreviewDevice(m_pDisplay, m_preview.GetSafeHwnd());
 }
 
 // Each field reads all three, and copies only its own value into the record.
@@ -165,46 +135,24 @@ void CWallPaperPage::OnMoreStyles() {
     UpdateData(FALSE);
 }
 
-// The preview is drawn on the control from outside its own paint, so every paint of the page
-// (which paints over it) draws it again.
-void CWallPaperPage::OnPaint() {
-    CPaintDC dc(this);
-    DrawPreview();
-}
-
 void CWallPaperPage::OnDrawItem(int id, LPDRAWITEMSTRUCT item) {
-    COLORREF fill = ScreenColour(m_reg.fillColor);
-    COLORREF pattern = ScreenColour(m_reg.patColor);
-    if (item && id == IDC_BUTTON_FILLCOLOR) Swatch(item, fill);
-    if (item && id == IDC_BUTTON_PATCOLOR) Swatch(item, pattern);
-    CGUIPPropertyPage::OnDrawItem(id, item);
-}
-
-void CWallPaperPage::RepaintPreview() {
-    m_preview.Invalidate();
-    DrawPreview();
+    COLORREF fill = plenaro::ScreenColour(m_reg.fillColor);
+    COLORREF pattern = plenaro::ScreenColour(m_reg.patColor);
+    if (item && id == IDC_BUTTON_FILLCOLOR) plenaro::DrawSwatch(*item, fill);
+    if (item && id == IDC_BUTTON_PATCOLOR) plenaro::DrawSwatch(*item, pattern);
+    CPreviewPage::OnDrawItem(id, item);
 }
 
 // The fill covers the whole preview area, edge to edge.
 void CWallPaperPage::DrawPreview() {
-    if (!m_pDisplay || !m_preview.GetSafeHwnd()) return;
-    CDC* dc = m_preview.GetDC();
-    if (!dc) return;
-    m_pDisplay->BeginDraw(dc->GetSafeHdc(), 1);
-    CRect area;
-    m_preview.GetClientRect(&area);
-    const D_DOT outline[5] = {{static_cast<double>(area.left), static_cast<double>(area.top)},
-                              {static_cast<double>(area.right), static_cast<double>(area.top)},
-                              {static_cast<double>(area.right), static_cast<double>(area.bottom)},
-                              {static_cast<double>(area.left), static_cast<double>(area.bottom)},
-                              {static_cast<double>(area.left), static_cast<double>(area.top)}};
-    const LONG count = 5;
-    m_pDisplay->DrawArea(outline, &count, 1, &m_reg, 0);
-    m_pDisplay->EndDraw();
-    m_preview.ReleaseDC(dc);
+    DrawOnPreview([&](CDC&, const CRect& area) {
+        const auto outline = plenaro::RectOutline(area);
+        const LONG count = static_cast<LONG>(outline.size());
+        m_pDisplay->DrawArea(outline.data(), &count, 1, &m_reg, 0);
+    });
 }
 
 void CWallPaperPage::OnOK() {
     if (m_pWallpaper) m_pWallpaper->SetRegInfo(&m_reg);
-    CGUIPPropertyPage::OnOK();
+    CPreviewPage::OnOK();
 }

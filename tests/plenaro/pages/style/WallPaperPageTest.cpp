@@ -1,28 +1,13 @@
 // The page "区" in a sheet against the reference host: what it shows, the two swatches, the fill
 // preview over the whole area, typing that redraws it, the pickers and their start values, the
-// area-style dialog with the "%f" write-back through the fields, and what OK and Cancel write.
+// area-style dialog with the "%f" write-back through the fields, and what OK writes. Cancel and a
+// missing body: EveryKindTest.
 #include "StylePageFixture.h"
 
-namespace stylepages {
+namespace style {
 namespace {
 
 class WallPaperPageTest : public StylePageTest {};
-
-PATTERN_INFOstruct Fill(LONG fillColor, LONG pattern, float height, float width, float angle, LONG patColor) {
-    PATTERN_INFOstruct fill{};
-    fill.pattern = pattern;
-    fill.fillColor = fillColor;
-    fill.patHeight = height;
-    fill.patWidth = width;
-    fill.patAngle = angle;
-    fill.patColor = patColor;
-    fill.penWidth = 0.3f;  // fields the page never shows ride along unchanged
-    fill.transparency = 20;
-    fill.outline = 1;
-    return fill;
-}
-
-const PATTERN_INFOstruct kFill = Fill(3, 12, 5, 5, 45, 1);
 
 TEST_F(WallPaperPageTest, ShowsTheFillWithBothSwatchesAndFillsTheWholePreview) {
     placeWallpaper(kFill);
@@ -139,39 +124,5 @@ TEST_F(WallPaperPageTest, TheStyleDialogsValuesComeBackThroughTheFields) {
     EXPECT_EQ(Json(wallpaper.wallpaper().GetRegInfo()), Json(written));
 }
 
-TEST_F(WallPaperPageTest, CancelAfterEditsLeavesTheAreaAsItWas) {
-    refhost::WallpaperElement& wallpaper = placeWallpaper(kFill);
-    answer("answer PickColor 1 8");
-    answer("answer AreaStyleDialog 1 patHeight=2");
-    step([&] {
-        ui.focus("图案高度:");
-        ui.type("9");
-        ui.click(1105);
-        ui.click("更多风格...");
-        ui.cancel();
-    });
-    EXPECT_EQ(runSheet(Kind::Wallpaper), IDCANCEL);
-    EXPECT_EQ(countOf("SetRegInfo"), 0u);
-    EXPECT_EQ(Json(wallpaper.wallpaper().GetRegInfo()), Json(kFill));
-}
-
-// Built for an element that is not an area, the page shows zeros, the default fill colour 16,
-// and writes nothing.
-TEST_F(WallPaperPageTest, WithoutABodyThePageShowsZerosAndWritesNothing) {
-    placePicture();
-    plat::DrawRecorder& recorder = recordDrawing();
-    step([&] {
-        EXPECT_EQ(ui.text("图案高度:"), "0");
-        EXPECT_EQ(ui.text("图案宽度:"), "0");
-        EXPECT_EQ(ui.text("图案角度:"), "0");
-        EXPECT_EQ(swatchColour(recorder, 1009), refhost::ScreenColor(16));
-        ui.focus("图案角度:");
-        ui.type("15");
-        ui.ok();
-    });
-    EXPECT_EQ(runSheet(Kind::Wallpaper), IDOK);
-    EXPECT_EQ(countOf("SetRegInfo"), 0u);
-}
-
 }  // namespace
-}  // namespace stylepages
+}  // namespace style

@@ -1,6 +1,7 @@
-#include "plenaro/pages/common/CLinePage.h"
+#include "plenaro/pages/style/CLinePage.h"
 
-#include "plenaro/pages/common/PreviewDevice.h"
+using plenaro::HostRef;
+using plenaro::QueryHost;
 
 namespace {
 
@@ -16,48 +17,31 @@ enum : int {
 
 constexpr int kLineStart = 5;  // pixels from the preview's left edge to the sample line
 constexpr int kLineEnd = 3;    // pixels from its end to the preview's right edge
-constexpr COLORREF kNoColour = RGB(255, 255, 255);
-
-COLORREF ScreenColour(LONG colorNo) {
-    COLORREF colour = kNoColour;  // left as it is when the number has no colour
-    GetCOLORREFByColorNo(colorNo, &colour, nullptr);
-    return colour;
-}
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CLinePage, CGUIPPropertyPage)
+BEGIN_MESSAGE_MAP(CLinePage, plenaro::CPreviewPage)
     ON_EN_CHANGE(IDC_EDIT_WIDTH, OnChangeWidth)
     ON_EN_CHANGE(IDC_EDIT_XCOEF, OnChangeXCoef)
     ON_EN_CHANGE(IDC_EDIT_YCOEF, OnChangeYCoef)
     ON_BN_CLICKED(IDC_BUTTON_COLOR, OnColor)
     ON_BN_CLICKED(IDC_BUTTON_LINESTYLE, OnLineStyle)
     ON_BN_CLICKED(IDC_BUTTON_MORE, OnMoreStyles)
-    ON_WM_PAINT()
     ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
-CLinePage::CLinePage(ICartoElement* element) : CGUIPPropertyPage(IDD) {
+CLinePage::CLinePage(ICartoElement* element) : CPreviewPage(IDD) {
     m_lin.width = m_fWidth;
     m_lin.xCoef = m_fXCoef;
     m_lin.yCoef = m_fYCoef;
-    if (element) {
-        ILineElement* line = nullptr;
-        element->QueryInterface(IID_ILineElement, reinterpret_cast<void**>(&line));
-        if (line) {
-            line->GetWireGraphy(&m_pWire);
-            line->Release();
-        }
-    }
-    m_pDisplay = plenaro::CreatePreviewDevice();
+    if (HostRef<ILineElement> line = QueryHost<ILineElement>(element)) line->GetWireGraphy(&m_pWire);
+    CreateDisplay();
 }
 
-CLinePage::~CLinePage() {
-    if (m_pDisplay) m_pDisplay->Release();
-}
+CLinePage::~CLinePage() = default;
 
 void CLinePage::DoDataExchange(CDataExchange* dx) {
-    CGUIPPropertyPage::DoDataExchange(dx);
+    CPreviewPage::DoDataExchange(dx);
     DDX_Control(dx, IDC_EDIT_WIDTH, m_editWidth);
     DDX_Text(dx, IDC_EDIT_WIDTH, m_fWidth);
     DDX_Control(dx, IDC_BUTTON_LINESTYLE, m_btnStyle);
@@ -70,7 +54,7 @@ void CLinePage::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CLinePage::OnInitDialog() {
-    CGUIPPropertyPage::OnInitDialog();
+    CPreviewPage::OnInitDialog();
     AttachDisplay();
     if (m_pWire) {
         m_lin = m_pWire->GetLinInfo();
@@ -80,10 +64,6 @@ BOOL CLinePage::OnInitDialog() {
     }
     UpdateData(FALSE);
     return TRUE;
-}
-
-void CLinePage::AttachDisplay() {
-    plenaro::AttachPreviewDevice(m_pDisplay, m_preview.GetSafeHwnd());
 }
 
 // A new width repaints the whole page; the page's paint draws the preview again.
@@ -96,15 +76,13 @@ void CLinePage::OnChangeWidth() {
 void CLinePage::OnChangeXCoef() {
     UpdateData(TRUE);
     m_lin.xCoef = m_fXCoef;
-    m_preview.Invalidate();
-    DrawPreview();
+    RepaintPreview();
 }
 
 void CLinePage::OnChangeYCoef() {
     UpdateData(TRUE);
     m_lin.yCoef = m_fYCoef;
-    m_preview.Invalidate();
-    DrawPreview();
+    RepaintPreview();
 }
 
 void CLinePage::OnColor() {
@@ -133,42 +111,21 @@ void CLinePage::OnMoreStyles() {
     UpdateData(FALSE);
 }
 
-// The preview is drawn on the control from outside its own paint, so every paint of the page
-// (which paints over it) draws it again.
-void CLinePage::OnPaint() {
-    CPaintDC dc(this);
-    DrawPreview();
-}
-
 void CLinePage::OnDrawItem(int id, LPDRAWITEMSTRUCT item) {
-    COLORREF colour = ScreenColour(m_lin.color);
-    if (item && id == IDC_BUTTON_COLOR) {
-        CDC* dc = CDC::FromHandle(item->hDC);
-        CBrush brush(colour);
-        CBrush* old = dc->SelectObject(&brush);
-        dc->Rectangle(&item->rcItem);
-        dc->SelectObject(old);
-    }
-    CGUIPPropertyPage::OnDrawItem(id, item);
+    COLORREF colour = plenaro::ScreenColour(m_lin.color);
+    if (item && id == IDC_BUTTON_COLOR) plenaro::DrawSwatch(*item, colour);
+    CPreviewPage::OnDrawItem(id, item);
 }
 
 // A horizontal sample line across the middle of the preview area, on the menu colour.
 void CLinePage::DrawPreview() {
-    if (!m_pDisplay || !m_preview.GetSafeHwnd()) return;
-    CRect area;
-    m_preview.GetClientRect(&area);
-    CDC* dc = m_preview.GetDC();
-    if (!dc) return;
-    CBrush menu(::GetSysColor(COLOR_MENU));
-    dc->FillRect(&area, &menu);
-
-    const double y = (area.top + area.bottom) / 2;
-    const D_DOT line[2] = {{static_cast<double>(area.left + kLineStart), y},
-                           {static_cast<double>(area.right - kLineEnd), y}};
-    m_pDisplay->BeginDraw(dc->GetSafeHdc(), 1);
-    m_pDisplay->DrawLine(line, 2, &m_lin, 0);
-    m_pDisplay->EndDraw();
-    m_preview.ReleaseDC(dc);
+    DrawOnPreview([&](CDC& dc, const CRect& area) {
+        FillMenuColour(dc, area);
+        const double y = (area.top + area.bottom) / 2;
+        const D_DOT line[2] = {{static_cast<double>(area.left + kLineStart), y},
+                               {static_cast<double>(area.right - kLineEnd), y}};
+        m_pDisplay->DrawLine(line, 2, &m_lin, 0);
+    });
 }
 
 void CLinePage::OnOK() {
@@ -176,5 +133,5 @@ void CLinePage::OnOK() {
         m_lin.width = m_fWidth;
         m_pWire->SetLinInfo(&m_lin);
     }
-    CGUIPPropertyPage::OnOK();
+    CPreviewPage::OnOK();
 }
