@@ -1,6 +1,7 @@
 // A legend in a layout document: every field of the body, its groups and items goes through saving
 // and loading byte for byte, and a malformed legend is refused with its place and nothing loaded.
 #include "HostFixture.h"
+#include "LegendBytes.h"
 
 #include <cstring>
 #include <limits>
@@ -90,21 +91,8 @@ protected:
     }
 };
 
-// The legend's own fields, from the title flag to the column count.
-std::string OwnBytes(const CMapLegend& l) {
-    const char* first = reinterpret_cast<const char*>(&l.m_titleShown);
-    const char* end = reinterpret_cast<const char*>(&l.m_groupColumns + 1);
-    return std::string(first, end);
-}
-
-// A group's fields before its item list, and its items.
-std::string GroupBytes(const CDrs_Legend& g) {
-    std::string bytes(reinterpret_cast<const char*>(&g),
-                      offsetof(CDrs_Legend, m_itemStyle) + sizeof(TEXT_INFO));
-    for (const LEGENDITEM& item : g.m_items)
-        bytes.append(reinterpret_cast<const char*>(&item), sizeof item);
-    return bytes;
-}
+using legendbytes::GroupBytes;
+using legendbytes::OwnBytes;
 
 TEST_F(LegendDocumentTest, EveryFieldRoundTripsByteForByte) {
     std::unique_ptr<Document> doc = legendDocument();

@@ -10,6 +10,7 @@
 #include "platform/afx/DataExchange.h"
 #include "platform/tabwnd/CGUIPPropertyPage.h"
 #include "plenaro/pages/legend/LegendGroups.h"
+#include "tests/refhost/LegendBytes.h"
 #include "tests/support/AfxTestSupport.h"
 
 namespace legendtest {
@@ -35,28 +36,9 @@ bool SameBytes(const R& a, const R& b) {
     return std::memcmp(&a, &b, sizeof(R)) == 0;
 }
 
-// Everything of a group the page could touch, as bytes: title, header settings, items.
-std::string GroupBytes(const CDrs_Legend& g) {
-    std::string bytes(reinterpret_cast<const char*>(&g),
-                      offsetof(CDrs_Legend, m_itemStyle) + sizeof(TEXT_INFO));
-    for (const LEGENDITEM& item : g.m_items)
-        bytes.append(reinterpret_cast<const char*>(&item), sizeof item);
-    return bytes;
-}
-
-// The legend's own fields, from the title flag to the column count.
-std::string OwnBytes(const CMapLegend& l) {
-    const char* first = reinterpret_cast<const char*>(&l.m_titleShown);
-    const char* end = reinterpret_cast<const char*>(&l.m_groupColumns + 1);
-    return std::string(first, end);
-}
-
-std::string LegendBytes(const CMapLegend& l) {
-    std::string bytes = OwnBytes(l);
-    for (int i = 0; i < l.GetItemNum(); ++i)
-        bytes += GroupBytes(*l.GetGroup(i));
-    return bytes;
-}
+using legendbytes::GroupBytes;
+using legendbytes::LegendBytes;
+using legendbytes::OwnBytes;
 
 using SpacingPageTest = LegendPageTest;
 
