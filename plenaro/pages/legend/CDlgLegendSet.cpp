@@ -87,6 +87,8 @@ void CDlgLegendSet::CopyFromLegend() {
     m_nTitleShown = static_cast<signed char>(l.m_titleShown);
     m_nTitleAlign = static_cast<signed char>(l.m_titleAlign);
     m_titleStyle = l.m_titleStyle;
+    // The legend's title field holds up to 127 bytes, the page's 49: a longer title is shown cut
+    // between characters, and kept whole unless the user changes it.
     std::string_view title(l.m_title, strnlen(l.m_title, sizeof(l.m_title)));
     plat::CopyToField(m_szTitle, sizeof(m_szTitle), title);
     m_bTitleShortened = std::strlen(m_szTitle) < title.size();
@@ -208,10 +210,6 @@ void CDlgLegendSet::OnGroupTitle() {
 
 void CDlgLegendSet::OnItemText() {
     EditTextStyle(m_groupHeader.itemStyle);
-}
-
-void CDlgLegendSet::OnOK() {
-    CGUIPPropertyPage::OnOK();
 }
 
 BOOL CDlgLegendSet::OnApply() {

@@ -18,7 +18,7 @@ public:
     ~CDlgLegendSet() override;
 
     BOOL OnInitDialog() override;
-    void OnOK() override;
+    // Writes the page's copies back, then the framework's apply (which calls OnOK).
     BOOL OnApply() override;
 
 protected:
