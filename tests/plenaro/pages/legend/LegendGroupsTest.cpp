@@ -133,8 +133,8 @@ TEST_F(WriteBackTest, AnUnchangedLegendComesBackWithTheFirstGroupsSettings) {
     EXPECT_EQ(borders.GetItemNum(), 0);
     for (const CDrs_Legend* g : {&roads, &borders}) {
         EXPECT_EQ(g->m_titleAlign, 2);
-        EXPECT_EQ(g->m_titleStyle.color, 3);
-        EXPECT_FLOAT_EQ(g->m_titleStyle.height, 5);
+        EXPECT_EQ(+g->m_titleStyle.color, 3);
+        EXPECT_FLOAT_EQ(+g->m_titleStyle.height, 5);
     }
     for (const LegendGroupRow& row : rows)
         EXPECT_EQ(row.records, nullptr);  // handed over
@@ -167,10 +167,10 @@ TEST(LegendHeader, ALegendWithoutGroupsGivesReadableSettings) {
     const LegendGroupHeader header = ReadGroupHeader(&legend);
     EXPECT_EQ(header.titleShown, 1);
     EXPECT_EQ(header.titleAlign, 0);
-    EXPECT_GT(header.titleStyle.height, 0);
-    EXPECT_GT(header.itemStyle.height, 0);
-    EXPECT_EQ(header.itemStyle.color, 1);
-    EXPECT_EQ(ReadGroupHeader(nullptr).titleStyle.height, header.titleStyle.height);
+    EXPECT_GT(+header.titleStyle.height, 0);
+    EXPECT_GT(+header.itemStyle.height, 0);
+    EXPECT_EQ(+header.itemStyle.color, 1);
+    EXPECT_EQ(+ReadGroupHeader(nullptr).titleStyle.height, +header.titleStyle.height);
 }
 
 }  // namespace

@@ -211,8 +211,8 @@ TEST_F(SpacingPageTest, GroupTitleSettingsGoIntoEveryGroup) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(group(i).m_titleShown, 0) << i;
         EXPECT_EQ(group(i).m_titleAlign, 2) << i;
-        EXPECT_FLOAT_EQ(group(i).m_titleStyle.height, 5) << i;
-        EXPECT_EQ(group(i).m_titleStyle.font, 3) << i;
+        EXPECT_FLOAT_EQ(+group(i).m_titleStyle.height, 5) << i;
+        EXPECT_EQ(+group(i).m_titleStyle.font, 3) << i;
     }
 }
 
@@ -231,8 +231,8 @@ TEST_F(SpacingPageTest, TheItemTextStyleChangesInEveryGroupAndNothingElse) {
     EXPECT_EQ(OwnBytes(legend()), legendBefore);
     for (size_t i = 0; i < groups.size(); ++i) {
         CDrs_Legend& g = *groups[i];
-        EXPECT_FLOAT_EQ(g.m_itemStyle.height, 4.5f);
-        EXPECT_EQ(g.m_itemStyle.color, 5);
+        EXPECT_FLOAT_EQ(+g.m_itemStyle.height, 4.5f);
+        EXPECT_EQ(+g.m_itemStyle.color, 5);
         g.m_itemStyle = Style(3.5f);  // back to what it was: then nothing else differs
         EXPECT_EQ(GroupBytes(g), before[i]) << i;
     }
@@ -370,8 +370,8 @@ TEST_F(SpacingAfterEditor, ItsHeaderSettingsGoOverTheGroupsTheEditorRebuilt) {
     EXPECT_STREQ(group(1).m_title, "植被");
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(group(i).m_titleAlign, 2) << i;
-        EXPECT_FLOAT_EQ(group(i).m_titleStyle.height, 5) << i;
-        EXPECT_FLOAT_EQ(group(i).m_itemStyle.height, 3.5f) << i;  // the first group's at construction
+        EXPECT_FLOAT_EQ(+group(i).m_titleStyle.height, 5) << i;
+        EXPECT_FLOAT_EQ(+group(i).m_itemStyle.height, 3.5f) << i;  // the first group's at construction
     }
 }
 

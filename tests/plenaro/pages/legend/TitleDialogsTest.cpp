@@ -50,9 +50,9 @@ TEST_F(TitleDialogsTest, TitleShowsWhatItIsGivenAndOkGivesBackTheChanges) {
     EXPECT_EQ(dialog.m_nAlign, 1);
     EXPECT_EQ(dialog.m_nShown, 0);
     EXPECT_EQ(dialog.m_strTitle.str(), "图例说明");
-    EXPECT_FLOAT_EQ(dialog.m_titleStyle.height, 8);
-    EXPECT_EQ(dialog.m_titleStyle.color, 3);
-    EXPECT_EQ(dialog.m_titleStyle.font, 2);  // the fields the answer left alone
+    EXPECT_FLOAT_EQ(+dialog.m_titleStyle.height, 8);
+    EXPECT_EQ(+dialog.m_titleStyle.color, 3);
+    EXPECT_EQ(+dialog.m_titleStyle.font, 2);  // the fields the answer left alone
 }
 
 // A text typed longer than any field is given back whole: the caller decides what it keeps.
