@@ -11,6 +11,8 @@
 #include "platform/afx/CScrollBar.h"
 #include "platform/afx/CStatic.h"
 #include "platform/afx/CTabCtrl.h"
+#include "platform/afx/CToolBarCtrl.h"
+#include "platform/afx/CToolTipCtrl.h"
 #include "platform/afx/DataExchange.h"
 #include "platform/win/Window.h"
 
@@ -43,6 +45,8 @@ std::unique_ptr<CWnd> MakeTemporary(const std::string& className) {
     if (className == "SysTabControl32") return std::make_unique<CTabCtrl>();
     if (className == "SysListView32") return std::make_unique<CListCtrl>();
     if (className == "SysHeader32") return std::make_unique<CHeaderCtrl>();
+    if (className == "ToolbarWindow32") return std::make_unique<CToolBarCtrl>();
+    if (className == "tooltips_class32") return std::make_unique<CToolTipCtrl>();
     return std::make_unique<CWnd>();
 }
 
