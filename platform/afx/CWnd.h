@@ -138,6 +138,15 @@ public:
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     virtual void DoDataExchange(CDataExchange* dx);
 
+    // ---- command UI and control bars (CCmdUI.cpp, ControlBarLayout.cpp) ------------------------
+    // Asks `target` whether each child's id, as a command, is enabled (see CCmdUI).
+    void UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler);
+    // Lays out the control bars with ids in [first, last] along the client area's edges, each as
+    // its alignment says, and gives what is left to the child `leftOver` (if there is one).
+    void RepositionBars(UINT first, UINT last, UINT leftOver, UINT flags = reposDefault,
+                        LPRECT rectParam = nullptr, LPCRECT rectClient = nullptr, BOOL stretch = TRUE);
+    enum RepositionFlags : UINT { reposDefault = 0, reposQuery = 1, reposExtra = 2 };
+
     // ---- overridables ------------------------------------------------------------------------
     virtual LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wp, LPARAM lp);

@@ -2,6 +2,7 @@
 // module like the resources of a desktop executable.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,6 +58,19 @@ ResourceTable& Resources(HINSTANCE module);
 void AddDialogTemplate(HINSTANCE module, DialogTemplate tmpl);
 const DialogTemplate* FindDialogTemplate(HINSTANCE module, int id);
 const char* ModuleName(HINSTANCE module);
+
+// Adds string-table entries to a module ("prompt\ntip" for a command's fly-by text and tooltip).
+struct StringEntry {
+    int id;
+    const char* text;  // ANSI
+};
+void RegisterStrings(HINSTANCE module, std::initializer_list<StringEntry> entries);
+// Adds a bitmap resource: the bytes of a BMP file, as embedded at build time.
+void RegisterBitmap(HINSTANCE module, int id, const unsigned char* bmp, size_t size);
+// Adds a toolbar resource: its button image size and the command of each button in order, 0 for a
+// separator. Stored as the desktop stores it: version 1, width, height, count, then the commands,
+// each a 16-bit word.
+void RegisterToolbar(HINSTANCE module, int id, int width, int height, std::initializer_list<int> commands);
 
 }  // namespace plat
 

@@ -70,7 +70,9 @@ void MarkTree(plat::Window* w, RECT area, bool erase) {
     }
 }
 
-bool PaintTree(plat::Window* w) {
+// `pumped`: painted by the message loop, whose WM_PAINT goes through pre-translation like any
+// message it takes (pages keep their toolbars' enabling current there); UpdateWindow's does not.
+bool PaintTree(plat::Window* w, bool pumped) {
     if (w->destroyed || !w->isVisibleSelf()) return false;
     bool painted = false;
     auto keep = plat::Retain(w);
@@ -79,6 +81,10 @@ bool PaintTree(plat::Window* w) {
         SendMessageA(w, WM_NCPAINT, 1, 0);
         painted = true;
     }
+    if (w->needsPaint && pumped) {
+        MSG msg{w, WM_PAINT, 0, 0};
+        plat::internal::PreTranslate(msg);
+    }
     if (w->needsPaint && !w->destroyed) {
         SendMessageA(w, WM_PAINT, 0, 0);
         w->needsPaint = false;  // a handler that did not validate is not asked again and again
@@ -86,7 +92,8 @@ bool PaintTree(plat::Window* w) {
     }
     // Copy: a paint handler may create or destroy children.
     auto children = w->children;
-    for (auto& c : children) painted = PaintTree(c.get()) || painted;
+    for (auto& c : children)
+        painted = PaintTree(c.get(), pumped) || painted;
     return painted;
 }
 
@@ -100,7 +107,8 @@ bool PaintPending() {
     for (int pass = 0; pass < 4; ++pass) {
         bool painted = false;
         auto tops = TopLevelWindows();
-        for (auto& t : tops) painted = PaintTree(t.get()) || painted;
+        for (auto& t : tops)
+            painted = PaintTree(t.get(), true) || painted;
         if (!painted) break;
         any = true;
     }
@@ -144,7 +152,7 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags) {
 BOOL UpdateWindow(HWND hwnd) {
     plat::Window* w = plat::FromHandle(hwnd);
     if (!w) return FALSE;
-    PaintTree(w);
+    PaintTree(w, false);
     return TRUE;
 }
 

@@ -661,7 +661,8 @@ HWND WindowFromPoint(POINT p) {
     const auto& tops = plat::TopLevels();
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         Window* t = it->get();
-        if (t->destroyed || !t->isVisibleSelf()) continue;
+        // Tooltips are transparent to the mouse: it reaches the window under them.
+        if (t->destroyed || !t->isVisibleSelf() || (t->exStyle & WS_EX_TRANSPARENT)) continue;
         if (PtInRect(&t->rect, p)) return DeepestAt(t, POINT{p.x - t->rect.left, p.y - t->rect.top});
     }
     return nullptr;
