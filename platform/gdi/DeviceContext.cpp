@@ -106,9 +106,7 @@ void DcObject::updateClip() {
     if (!cr_) return;
     cairo_reset_clip(cr_);
     cairo_new_path(cr_);
-    for (const auto& band : clip_.bands())
-        for (const auto& s : band.spans)
-            cairo_rectangle(cr_, s.x0, band.y0, s.x1 - s.x0, band.y1 - band.y0);
+    clip_.forEachRect([&](int l, int t, int r, int b) { cairo_rectangle(cr_, l, t, r - l, b - t); });
     if (clip_.empty()) cairo_rectangle(cr_, 0, 0, 0, 0);
     cairo_clip(cr_);
 }
@@ -414,14 +412,14 @@ int SelectClipRgn(HDC dc, HRGN rgn) {
     if (!d || (rgn && !r)) return ERROR;
     // Region coordinates are device pixels: the viewport origin does not move them.
     if (r)
-        d->state.appClip = r->region;
+        d->state.appClip = r->region();
     else
         d->state.appClip.reset();
     d->updateClip();
     if (d->recording()) {
         plat::DrawRecord rec = d->record("SelectClipRgn", 0);
         if (r) {
-            RECT b = r->region.bounds();
+            RECT b = r->region().bounds();
             rec.args = {b.left, b.top, b.right, b.bottom};
             rec.detail = r->shape;
             rec.points = r->points;

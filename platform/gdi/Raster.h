@@ -3,6 +3,7 @@
 // segment); fills go through regions, so shapes cover the pixels whose centres they contain.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/gdi/DcObject.h"
@@ -10,8 +11,33 @@
 namespace plat::gdi {
 
 void SetSource(cairo_t* cr, COLORREF color);
-// Fills `region` (surface pixels) with a brush; hatches are aligned to the context's origin and
-// their gaps take the background colour when the background mode is OPAQUE.
+
+// A fill of many pixel rectangles (surface pixels) with one brush, cut by the context's clip. Solid
+// brushes go straight into the image as each rectangle is added; hatches are aligned to the
+// context's origin, their gaps take the background colour when the background mode is OPAQUE, and
+// are painted when the fill ends.
+class SpanFill {
+public:
+    SpanFill(DcObject& dc, const BrushData& brush);
+    ~SpanFill();
+    SpanFill(const SpanFill&) = delete;
+    SpanFill& operator=(const SpanFill&) = delete;
+    void add(int left, int top, int right, int bottom);
+    void add(const RECT& r) { add(r.left, r.top, r.right, r.bottom); }
+
+private:
+    DcObject& dc_;
+    BrushData brush_;
+    bool active_ = false;
+    bool direct_ = false;
+    bool anyPath_ = false;
+    std::uint32_t pixel_ = 0;
+    unsigned char* data_ = nullptr;
+    int stride_ = 0, width_ = 0, height_ = 0;
+    bool dirty_ = false;
+};
+
+// Fills `region` (surface pixels) with a brush.
 void FillRegion(DcObject& dc, const Region& region, const BrushData& brush);
 void FillRegionColor(DcObject& dc, const Region& region, COLORREF color);
 

@@ -26,8 +26,9 @@ bool Intersects(const RECT& a, const RECT& b) {
 void PaintLine(DcObject& dc, POINT pos, std::string_view ansi, const RECT* box = nullptr) {
     if (!dc.canDraw() || ansi.empty()) return;
     FontFace& face = dc.font().face();
+    const double angle = dc.font().angle();
     int width = face.width(ansi), height = face.metrics().tmHeight;
-    if (face.angle() == 0) {
+    if (angle == 0) {
         // Nothing to do for text wholly outside the clip (most controls during a partial repaint).
         RECT cell{pos.x, pos.y, pos.x + width, pos.y + height};
         if (!Intersects(cell, dc.clip().bounds()) || (box && !Intersects(cell, *box))) return;
@@ -40,7 +41,7 @@ void PaintLine(DcObject& dc, POINT pos, std::string_view ansi, const RECT* box =
         cairo_clip(cr);
     }
     cairo_translate(cr, pos.x, pos.y);
-    if (face.angle() != 0) cairo_rotate(cr, -face.angle());  // y grows downwards: turn the other way
+    if (angle != 0) cairo_rotate(cr, -angle);  // y grows downwards: turn the other way
     if (dc.state.bkMode == OPAQUE) {
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 0, width, height);
