@@ -7,6 +7,7 @@
 
 #include "platform/gdi/DcObject.h"
 #include "platform/gdi/HandleTable.h"
+#include "platform/gdi/Raster.h"
 
 namespace plat::gdi {
 
@@ -88,10 +89,32 @@ void DcObject::attach(std::shared_ptr<Surface> surface) {
     if (cr_) cairo_destroy(cr_);
     cr_ = nullptr;
     surface_ = std::move(surface);
-    if (!surface_) return;
-    cr_ = cairo_create(surface_->cairo());
-    // Lines and fills land on whole pixels, exactly where the integer geometry says.
-    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+}
+
+cairo_t* DcObject::drawing(const RECT& bounds) {
+    RECT area = Intersection(bounds, clip_.bounds());
+    if (PaintProbe* p = capturing()) p->blend(area);
+    surface_->beginWrite(area);
+    if (!cr_) {
+        cr_ = cairo_create(surface_->cairo());
+        // Lines and fills land on whole pixels, exactly where the integer geometry says.
+        cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+        crClipStale_ = true;
+    }
+    if (crClipStale_) {
+        cairo_reset_clip(cr_);
+        cairo_new_path(cr_);
+        clip_.forEachRect([&](int l, int t, int r, int b) { cairo_rectangle(cr_, l, t, r - l, b - t); });
+        if (clip_.empty()) cairo_rectangle(cr_, 0, 0, 0, 0);
+        cairo_clip(cr_);
+        crClipStale_ = false;
+    }
+    return cr_;
+}
+
+void DcObject::setProbe(PaintProbe* probe) {
+    probe_ = probe;
+    if (probe_ && probe_->signing()) probe_->mixRegion(clip_);
 }
 
 void DcObject::retarget(std::shared_ptr<Surface> surface) {
@@ -103,12 +126,8 @@ void DcObject::retarget(std::shared_ptr<Surface> surface) {
 
 void DcObject::updateClip() {
     clip_ = state.appClip ? systemClip_.intersect(state.appClip->offset(origin_.x, origin_.y)) : systemClip_;
-    if (!cr_) return;
-    cairo_reset_clip(cr_);
-    cairo_new_path(cr_);
-    clip_.forEachRect([&](int l, int t, int r, int b) { cairo_rectangle(cr_, l, t, r - l, b - t); });
-    if (clip_.empty()) cairo_rectangle(cr_, 0, 0, 0, 0);
-    cairo_clip(cr_);
+    crClipStale_ = true;
+    if (signing()) probe_->mixRegion(clip_);
 }
 
 POINT DcObject::toDevice(LONG x, LONG y) const {

@@ -280,7 +280,7 @@ HBITMAP CreateBitmap32(int width, int height, const void* bgraPixels) {
     if (surface->width() == 0) return nullptr;
     if (bgraPixels) {
         // Copied as opaque pixels: the surface keeps alpha 255 everywhere.
-        auto* dst = const_cast<unsigned char*>(surface->data());
+        unsigned char* dst = surface->mutableData();
         auto* src = static_cast<const unsigned char*>(bgraPixels);
         for (int y = 0; y < height; ++y) {
             unsigned char* row = dst + static_cast<size_t>(y) * surface->stride();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <climits>
 #include <cstdlib>
 #include <span>
 
@@ -111,9 +112,28 @@ private:
     int left_ = 0;
 };
 
+// The pixels a stroke of width w through the points can reach.
+RECT StrokeBounds(const std::vector<POINT>& points, int w) {
+    long long l = LLONG_MAX, t = LLONG_MAX, r = LLONG_MIN, b = LLONG_MIN;
+    for (const POINT& p : points) {
+        l = std::min<long long>(l, p.x);
+        t = std::min<long long>(t, p.y);
+        r = std::max<long long>(r, p.x);
+        b = std::max<long long>(b, p.y);
+    }
+    auto clamp = [](long long v) { return static_cast<LONG>(std::clamp<long long>(v, -kCairoLimit, kCairoLimit)); };
+    return {clamp(l - w), clamp(t - w), clamp(r + w + 2), clamp(b + w + 2)};
+}
+
 void StrokeWide(DcObject& dc, const std::vector<POINT>& points, bool closed, const PenData& pen,
                 cairo_line_join_t join = CAIRO_LINE_JOIN_ROUND) {
-    cairo_t* cr = dc.cr();
+    if (PaintProbe* sign = dc.signing() ? dc.probe() : nullptr) {
+        sign->mix('W');
+        sign->mix((std::uint64_t(PenWidth(pen)) << 40) | (std::uint64_t(closed) << 32) | pen.color);
+        sign->mixBytes(points.data(), points.size() * sizeof(POINT));
+        return;
+    }
+    cairo_t* cr = dc.drawing(StrokeBounds(points, PenWidth(pen)));
     cairo_new_path(cr);
     for (const POINT& p : points)
         cairo_line_to(cr, CairoCoord(p.x) + 0.5, CairoCoord(p.y) + 0.5);
@@ -168,26 +188,36 @@ void SetSource(cairo_t* cr, COLORREF c) {
 
 SpanFill::SpanFill(DcObject& dc, const BrushData& brush) : dc_(dc), brush_(brush) {
     active_ = dc.canDraw() && brush.style != BS_NULL;
-    if (!active_ || brush.style == BS_HATCHED) return;
+    if (!active_) return;
+    if (dc.signing()) {
+        sign_ = dc.probe();
+        sign_->mix('F');
+        sign_->mix((std::uint64_t(brush.style) << 32) | brush.color);
+        if (brush.style == BS_HATCHED) {
+            sign_->mix((std::uint64_t(brush.hatch) << 40) | (std::uint64_t(dc.state.bkMode) << 32) | dc.state.bkColor);
+            sign_->mixRect(RECT{dc.origin().x, dc.origin().y, 0, 0});
+        }
+        return;
+    }
+    capture_ = dc.capturing();
+    if (brush.style == BS_HATCHED) return;
     // Solid fills go straight into the image: the same pixels cairo sets without antialiasing,
     // without building and clipping a path for each rectangle.
-    cairo_surface_t* cs = dc.surface()->cairo();
-    cairo_surface_flush(cs);
     direct_ = true;
     pixel_ = Argb(brush.color);
-    data_ = cairo_image_surface_get_data(cs);
-    stride_ = cairo_image_surface_get_stride(cs);
-    width_ = cairo_image_surface_get_width(cs);
-    height_ = cairo_image_surface_get_height(cs);
+    const Region& clip = dc.clip();
+    if (clip.kind() == SIMPLEREGION) {
+        simpleClip_ = clip.bounds();
+        simple_ = true;
+    }
 }
 
 SpanFill::~SpanFill() {
-    if (direct_) {
-        if (dirty_) cairo_surface_mark_dirty(dc_.surface()->cairo());
-        return;
-    }
-    if (!anyPath_) return;
-    cairo_t* cr = dc_.cr();
+    if (!active_ || sign_ || direct_ || hatched_.empty()) return;
+    cairo_t* cr = dc_.drawing(bounds_);
+    cairo_new_path(cr);
+    for (const RECT& r : hatched_)
+        cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
     cairo_pattern_t* pattern = HatchPattern(dc_, brush_);
     cairo_set_source(cr, pattern);
     cairo_pattern_destroy(pattern);
@@ -196,29 +226,39 @@ SpanFill::~SpanFill() {
 
 void SpanFill::add(int left, int top, int right, int bottom) {
     if (!active_ || left >= right || top >= bottom) return;
+    if (sign_) {
+        sign_->mixRect(RECT{left, top, right, bottom});
+        return;
+    }
     if (!direct_) {
-        if (!anyPath_) cairo_new_path(dc_.cr());
-        anyPath_ = true;
-        cairo_rectangle(dc_.cr(), left, top, right - left, bottom - top);
+        RECT r{left, top, right, bottom};
+        bounds_ = hatched_.empty() ? r : Union(bounds_, r);
+        hatched_.push_back(r);
+        return;
+    }
+    if (simple_) {
+        // The usual case, a rectangular clip: no bands to walk.
+        put(std::max<int>(left, simpleClip_.left), std::max<int>(top, simpleClip_.top),
+            std::min<int>(right, simpleClip_.right), std::min<int>(bottom, simpleClip_.bottom));
         return;
     }
     const Region& clip = dc_.clip();
     RECT cb = clip.bounds();
-    int y0 = std::max({top, int(cb.top), 0}), y1 = std::min({bottom, int(cb.bottom), height_});
-    if (y0 >= y1 || std::max(left, int(cb.left)) >= std::min(right, int(cb.right))) return;
+    int y0 = std::max<int>(top, cb.top), y1 = std::min<int>(bottom, cb.bottom);
+    if (y0 >= y1 || std::max<int>(left, cb.left) >= std::min<int>(right, cb.right)) return;
     for (const auto& band : clip.bands()) {
         int by0 = std::max(y0, band.y0), by1 = std::min(y1, band.y1);
         if (by0 >= by1) continue;
-        for (const auto& span : clip.spans(band)) {
-            int x0 = std::max({left, span.x0, 0}), x1 = std::min({right, span.x1, width_});
-            if (x0 >= x1) continue;
-            for (int y = by0; y < by1; ++y) {
-                auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_);
-                std::fill(row + x0, row + x1, pixel_);
-            }
-            dirty_ = true;
-        }
+        for (const auto& span : clip.spans(band))
+            put(std::max(left, span.x0), by0, std::min(right, span.x1), by1);
     }
+}
+
+void SpanFill::put(int x0, int y0, int x1, int y1) {
+    if (x0 >= x1 || y0 >= y1) return;
+    RECT r{x0, y0, x1, y1};
+    dc_.surface()->fillRect(r, pixel_);
+    if (capture_) capture_->opaque(r);
 }
 
 void FillRegion(DcObject& dc, const Region& region, const BrushData& brush) {
@@ -238,6 +278,17 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
     if (pen.style == PS_NULL || !dc.canDraw()) return;
     if (PenWidth(pen) > 1) {
         StrokeWide(dc, {a, b}, false, pen);
+        return;
+    }
+    if (dc.signing()) {
+        // The pixels follow from the end points, the pen, the pattern's phase and the background.
+        PaintProbe* sign = dc.probe();
+        sign->mix('L');
+        sign->mixRect(RECT{a.x, a.y, b.x, b.y});
+        sign->mix((std::uint64_t(pen.style) << 32) | pen.color);
+        sign->mix((std::uint64_t(dc.state.bkMode) << 32) | dc.state.bkColor);
+        sign->mix(static_cast<std::uint64_t>(phase));
+        phase += std::max(std::llabs(static_cast<long long>(b.x) - a.x), std::llabs(static_cast<long long>(b.y) - a.y));
         return;
     }
     long long dx = static_cast<long long>(b.x) - a.x, dy = static_cast<long long>(b.y) - a.y;
@@ -304,7 +355,14 @@ void PenEllipse(DcObject& dc, const RECT& box, const PenData& pen) {
     double inset = pen.style == PS_INSIDEFRAME ? (w - 1) / 2.0 : 0;
     double rx = (box.right - box.left - 1) / 2.0 - inset, ry = (box.bottom - box.top - 1) / 2.0 - inset;
     if (rx <= 0 || ry <= 0) return;
-    cairo_t* cr = dc.cr();
+    if (dc.signing()) {
+        PaintProbe* sign = dc.probe();
+        sign->mix('E');
+        sign->mixRect(box);
+        sign->mix((std::uint64_t(pen.style) << 48) | (std::uint64_t(w) << 32) | pen.color);
+        return;
+    }
+    cairo_t* cr = dc.drawing(RECT{box.left - w, box.top - w, box.right + w, box.bottom + w});
     cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, CairoCoord(box.left) + (box.right - box.left) / 2.0,

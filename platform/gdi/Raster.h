@@ -3,6 +3,7 @@
 // segment); fills go through regions, so shapes cover the pixels whose centres they contain.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +12,13 @@
 namespace plat::gdi {
 
 void SetSource(cairo_t* cr, COLORREF color);
+
+inline RECT Intersection(const RECT& a, const RECT& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+inline RECT Union(const RECT& a, const RECT& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
 
 // A fill of many pixel rectangles (surface pixels) with one brush, cut by the context's clip. Solid
 // brushes go straight into the image as each rectangle is added; hatches are aligned to the
@@ -26,15 +34,19 @@ public:
     void add(const RECT& r) { add(r.left, r.top, r.right, r.bottom); }
 
 private:
+    void put(int x0, int y0, int x1, int y1);  // inside the clip
+
     DcObject& dc_;
     BrushData brush_;
     bool active_ = false;
-    bool direct_ = false;
-    bool anyPath_ = false;
+    PaintProbe* sign_ = nullptr;     // signing: rectangles are only signed
+    PaintProbe* capture_ = nullptr;  // capturing: rectangles set are noted
+    bool direct_ = false;            // solid: straight into the image
     std::uint32_t pixel_ = 0;
-    unsigned char* data_ = nullptr;
-    int stride_ = 0, width_ = 0, height_ = 0;
-    bool dirty_ = false;
+    bool simple_ = false;  // the clip is one rectangle, simpleClip_
+    RECT simpleClip_{};
+    std::vector<RECT> hatched_;  // hatched: painted through cairo when the fill ends
+    RECT bounds_{};
 };
 
 // Fills `region` (surface pixels) with a brush.

@@ -21,7 +21,8 @@ int ClampReal(double v) {
 
 // Sorts spans and joins the ones that touch or overlap, in place; empty spans go.
 void Normalize(std::vector<Region::Span>& spans) {
-    std::sort(spans.begin(), spans.end(), [](auto& a, auto& b) { return a.x0 < b.x0; });
+    auto byStart = [](auto& a, auto& b) { return a.x0 < b.x0; };
+    if (!std::is_sorted(spans.begin(), spans.end(), byStart)) std::sort(spans.begin(), spans.end(), byStart);
     size_t out = 0;
     for (const auto& s : spans) {
         if (s.x0 >= s.x1) continue;

@@ -344,6 +344,7 @@ BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags) {
 COLORREF GetPixel(HDC dc, int x, int y) {
     DcObject* d = FindDc(dc);
     if (!d || !d->surface()) return CLR_INVALID;
+    if (d->probe()) d->probe()->uncacheable();  // a paint that reads pixels depends on them
     POINT p = d->toSurface(x, y);
     if (!d->clip().contains(p.x, p.y)) return CLR_INVALID;
     return d->surface()->pixel(p.x, p.y);
