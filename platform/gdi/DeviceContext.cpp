@@ -255,6 +255,10 @@ void DestroySurfaceDC(HDC dc) {
     DestroyDc(dc);
 }
 
+void SetPaintProbe(HDC dc, PaintProbe* probe) {
+    if (DcObject* d = FindDc(dc)) d->setProbe(probe);
+}
+
 DrawRecorder* ActiveRecorder() {
     return Active();
 }

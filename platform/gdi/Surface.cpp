@@ -24,6 +24,43 @@ std::uint64_t NextSurfaceId() {
     return next++;
 }
 
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+// Tags of tile contents: a 64-bit mix of how the pixels came to be (never 0, which is "unknown").
+std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
+    std::uint64_t z = a ^ (b + 0x9E3779B97F4A7C15ull + (a << 6) + (a >> 2));
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return z ? z : 1;
+}
+
+enum : std::uint64_t { kSolid = 1, kPartFill, kWholeCopy, kPartCopy, kFresh };
+
+std::uint64_t SolidTag(std::uint32_t argb) {
+    return Mix(kSolid, argb);
+}
+
+// The part of a tile as offsets from the tile's corner.
+std::uint64_t PartKey(const RECT& part, int tileLeft, int tileTop) {
+    return (std::uint64_t(part.left - tileLeft) << 24) | (std::uint64_t(part.top - tileTop) << 16) |
+           (std::uint64_t(part.right - tileLeft) << 8) | std::uint64_t(part.bottom - tileTop);
+}
+
+RECT Cut(const RECT& a, const RECT& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+bool Same(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// Waiting work that piles up without anything reading the surface is done at this size.
+constexpr size_t kMaxWork = 1 << 14;
+
 }  // namespace
 
 Surface::Surface(int width, int height)
@@ -37,6 +74,8 @@ Surface::Surface(int width, int height)
         width_ = height_ = 0;
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
     }
+    pixels_ = cairo_image_surface_get_data(surface_);
+    stride_ = cairo_image_surface_get_stride(surface_);
     tilesX_ = (width_ + kTile - 1) / kTile;
     tilesY_ = (height_ + kTile - 1) / kTile;
     tiles_.resize(static_cast<size_t>(tilesX_) * tilesY_);
@@ -53,142 +92,174 @@ RECT Surface::tileRect(int tx, int ty) const {
     return {tx * kTile, ty * kTile, std::min((tx + 1) * kTile, width_), std::min((ty + 1) * kTile, height_)};
 }
 
-std::uint32_t* Surface::row(int y) const {
-    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_) +
-                                            static_cast<std::ptrdiff_t>(y) * stride());
-}
-
-// Calls f(tile, tx, ty) for every tile that `r` touches (r cut to the image).
+// Calls f(index, tile rectangle, r cut to the tile) for every tile that `r` touches.
 template <class F>
 void Surface::forTiles(const RECT& r, F&& f) const {
     int left = std::max<int>(r.left, 0), top = std::max<int>(r.top, 0);
     int right = std::min<int>(r.right, width_), bottom = std::min<int>(r.bottom, height_);
     if (left >= right || top >= bottom) return;
     for (int ty = top / kTile; ty <= (bottom - 1) / kTile; ++ty)
-        for (int tx = left / kTile; tx <= (right - 1) / kTile; ++tx)
-            f(tiles_[tileIndex(tx, ty)], tx, ty);
+        for (int tx = left / kTile; tx <= (right - 1) / kTile; ++tx) {
+            RECT tr = tileRect(tx, ty);
+            f(tileIndex(tx, ty), tr, Cut(tr, RECT{left, top, right, bottom}));
+        }
 }
 
-void Surface::paintPending(Tile& t, int tx, int ty) const {
-    if (!t.pending) return;
-    RECT r = tileRect(tx, ty);
-    for (int y = r.top; y < r.bottom; ++y)
-        std::fill(row(y) + r.left, row(y) + r.right, t.pending);
-    t.solid = t.pending;
-    t.pending = 0;
-    ++t.generation;
+void Surface::schedule(int i, std::uint64_t logical, Work work, bool replacesAll) {
+    Tile& t = tiles_[i];
+    bool had = t.first >= 0;
+    t.logical = logical;
+    if (logical == t.real) {
+        t.first = t.last = -1;  // back to what the pixels are: nothing to do
+    } else {
+        if (replacesAll) t.first = t.last = -1;
+        auto k = static_cast<std::int32_t>(work_.size());
+        work_.push_back(std::move(work));
+        if (t.first < 0)
+            t.first = k;
+        else
+            work_[t.last].next = k;
+        t.last = k;
+    }
+    waiting_ += (t.first >= 0) - had;
+    if (waiting_ == 0) work_.clear();
+    if (work_.size() > kMaxWork) applyAll();
 }
 
-void Surface::written(Tile& t) const {
-    ++t.generation;
-    t.solid = 0;
+void Surface::apply(int i) const {
+    Tile& t = tiles_[i];
+    if (t.first < 0) return;
+    for (std::int32_t k = t.first; k >= 0; k = work_[k].next) {
+        const Work& w = work_[k];
+        if (w.saved) {
+            copyIn(*w.saved, w.part);
+            continue;
+        }
+        for (int y = w.part.top; y < w.part.bottom; ++y) {
+            std::uint32_t* p = row(y);
+            for (int x = w.part.left; x < w.part.right; ++x)
+                p[x] = w.argb;
+        }
+    }
+    t.real = t.logical;
+    t.first = t.last = -1;
+    --waiting_;
+}
+
+void Surface::applyAll() const {
+    if (waiting_ > 0) {
+        cairo_surface_flush(surface_);
+        for (size_t i = 0; i < tiles_.size() && waiting_ > 0; ++i)
+            apply(static_cast<int>(i));
+        cairo_surface_mark_dirty(surface_);
+    }
+    work_.clear();
+}
+
+// Copies the saved pixels that lie inside `part`.
+void Surface::copyIn(const SavedPixels& saved, const RECT& part) const {
+    auto bands = saved.region.bands();
+    auto band = std::upper_bound(bands.begin(), bands.end(), int(part.top),
+                                 [](int v, const Region::Band& b) { return v < b.y1; });
+    for (; band != bands.end() && band->y0 < part.bottom; ++band) {
+        auto spans = saved.region.spans(*band);
+        size_t width = 0;
+        for (const auto& s : spans)
+            width += s.x1 - s.x0;
+        int y0 = std::max<int>(band->y0, part.top), y1 = std::min<int>(band->y1, part.bottom);
+        const std::uint32_t* bandPixels = saved.pixels.data() + saved.bandStart[band - bands.begin()];
+        for (int y = y0; y < y1; ++y) {
+            const std::uint32_t* from = bandPixels + (y - band->y0) * width;
+            for (const auto& s : spans) {
+                int x0 = std::max<int>(s.x0, part.left), x1 = std::min<int>(s.x1, part.right);
+                if (x0 < x1) std::copy(from + (x0 - s.x0), from + (x1 - s.x0), row(y) + x0);
+                from += s.x1 - s.x0;
+            }
+        }
+    }
 }
 
 void Surface::fillRect(const RECT& r, std::uint32_t argb) {
-    bool marked = false;
-    forTiles(r, [&](Tile& t, int tx, int ty) {
-        if (t.pending ? t.pending == argb : t.solid == argb) return;  // it holds that colour already
-        RECT tr = tileRect(tx, ty);
-        if (r.left <= tr.left && r.top <= tr.top && r.right >= tr.right && r.bottom >= tr.bottom) {
-            t.pending = t.solid == argb ? 0 : argb;
-            anyPending_ = anyPending_ || t.pending;
-            return;
-        }
-        if (!marked) cairo_surface_flush(surface_);
-        marked = true;
-        paintPending(t, tx, ty);
-        if (t.solid == argb) return;
-        int x0 = std::max(r.left, tr.left), x1 = std::min(r.right, tr.right);
-        for (int y = std::max(r.top, tr.top); y < std::min(r.bottom, tr.bottom); ++y)
-            std::fill(row(y) + x0, row(y) + x1, argb);
-        written(t);
+    const std::uint64_t solid = SolidTag(argb);
+    forTiles(r, [&](int i, const RECT& tile, const RECT& part) {
+        if (tiles_[i].logical == solid) return;  // all that colour already
+        bool whole = Same(part, tile);
+        std::uint64_t tag = whole ? solid : Mix(Mix(tiles_[i].logical, kPartFill), Mix(argb, PartKey(part, tile.left, tile.top)));
+        schedule(i, tag, Work{argb, nullptr, part, -1}, whole);
     });
-    if (marked) cairo_surface_mark_dirty(surface_);
 }
 
 void Surface::beginWrite(const RECT& r) {
     cairo_surface_flush(surface_);
-    forTiles(r, [&](Tile& t, int tx, int ty) {
-        paintPending(t, tx, ty);
-        written(t);
+    std::uint64_t fresh = Mix(kFresh, ++fresh_);
+    forTiles(r, [&](int i, const RECT&, const RECT&) {
+        apply(i);
+        tiles_[i].real = tiles_[i].logical = Mix(fresh, i);
     });
     cairo_surface_mark_dirty(surface_);
 }
 
 void Surface::prepareRead(const RECT* r) const {
-    if (!anyPending_) return;
-    cairo_surface_flush(surface_);
-    if (r) {
-        forTiles(*r, [&](Tile& t, int tx, int ty) { paintPending(t, tx, ty); });
-    } else {
-        forTiles(RECT{0, 0, width_, height_}, [&](Tile& t, int tx, int ty) { paintPending(t, tx, ty); });
-        anyPending_ = false;
+    if (waiting_ == 0) return;
+    if (!r) {
+        applyAll();
+        return;
     }
+    cairo_surface_flush(surface_);
+    forTiles(*r, [&](int i, const RECT&, const RECT&) { apply(i); });
     cairo_surface_mark_dirty(surface_);
 }
 
-void Surface::save(const Region& region, SavedPixels& out) const {
+std::shared_ptr<const SavedPixels> Surface::save(const Region& region) const {
+    auto saved = std::make_shared<SavedPixels>();
     RECT b = region.bounds();
     prepareRead(&b);
     cairo_surface_flush(surface_);
-    out.surfaceId = id_;
-    out.pixels.clear();
-    out.stamps.clear();
-    region.forEachRect([&](int l, int t, int r, int bottom) {
-        for (int y = t; y < bottom; ++y)
-            out.pixels.insert(out.pixels.end(), row(y) + l, row(y) + r);
+    saved->surfaceId = id_;
+    saved->serial = NextSerial();
+    saved->region = region;
+    for (const auto& band : region.bands()) {
+        saved->bandStart.push_back(static_cast<std::uint32_t>(saved->pixels.size()));
+        for (int y = band.y0; y < band.y1; ++y)
+            for (const auto& s : region.spans(band))
+                saved->pixels.insert(saved->pixels.end(), row(y) + s.x0, row(y) + s.x1);
+    }
+    // Whole tiles now hold exactly what a restore of these pixels puts there.
+    std::uint64_t whole = Mix(kWholeCopy, saved->serial);
+    forTiles(b, [&](int i, const RECT& tile, const RECT&) {
+        if (region.covers(tile)) tiles_[i].real = tiles_[i].logical = whole;
     });
-    forTiles(b, [&](Tile& t, int tx, int ty) {
-        if (region.covers(tileRect(tx, ty)))
-            out.stamps.push_back({static_cast<std::uint32_t>(tileIndex(tx, ty)), t.generation});
-    });
+    return saved;
 }
 
-bool Surface::restore(const Region& region, SavedPixels& saved) {
-    if (saved.surfaceId != id_) return false;
-    // Tiles that still hold the saved pixels stay as they are (a fill noted on them is overwritten
-    // by the restore, so it goes); the rest is copied.
-    enum : std::uint8_t { kUntouched = 0, kKeep = 1, kCopied = 2 };
-    std::vector<std::uint8_t>& mark = restoreMarks_;
-    mark.resize(tiles_.size(), kUntouched);
-    touched_.clear();
-    for (const auto& s : saved.stamps) {
-        Tile& t = tiles_[s.tile];
-        if (t.generation != s.generation) continue;
-        t.pending = 0;
-        mark[s.tile] = kKeep;
-        touched_.push_back(s.tile);
-    }
-    cairo_surface_flush(surface_);
-    const std::uint32_t* from = saved.pixels.data();
-    region.forEachRect([&](int l, int t, int r, int b) {
-        for (int y = t; y < b; ++y, from += r - l) {
-            for (int x = l; x < r;) {
-                int tx = x / kTile, end = std::min(r, (tx + 1) * kTile);
-                std::uint32_t index = static_cast<std::uint32_t>(tileIndex(tx, y / kTile));
-                if (mark[index] != kKeep) {
-                    if (mark[index] == kUntouched) {
-                        paintPending(tiles_[index], tx, y / kTile);
-                        mark[index] = kCopied;
-                        touched_.push_back(index);
-                    }
-                    std::copy(from + (x - l), from + (end - l), row(y) + x);
-                }
-                x = end;
+bool Surface::restore(const std::shared_ptr<const SavedPixels>& saved) {
+    if (!saved || saved->surfaceId != id_) return false;
+    const Region& region = saved->region;
+    std::uint64_t whole = Mix(kWholeCopy, saved->serial);
+    std::uint64_t partKey = Mix(kPartCopy, saved->serial);
+    // The tiles the region touches, each once: bands are visited top to bottom, so a tile row's
+    // tiles are collected from the bands that cross it.
+    int lastRow = -1;
+    std::vector<bool> seen(static_cast<size_t>(tilesX_));
+    auto visit = [&](int i, const RECT& tile) {
+        bool whole_ = region.covers(tile);
+        std::uint64_t tag = whole_ ? whole : Mix(tiles_[i].logical, partKey);
+        schedule(i, tag, Work{0, saved, tile, -1}, whole_);
+    };
+    for (const auto& band : region.bands()) {
+        for (int ty = band.y0 / kTile; ty <= (band.y1 - 1) / kTile; ++ty) {
+            if (ty != lastRow) {
+                std::fill(seen.begin(), seen.end(), false);
+                lastRow = ty;
             }
+            for (const auto& s : region.spans(band))
+                for (int tx = s.x0 / kTile; tx <= (s.x1 - 1) / kTile; ++tx) {
+                    if (seen[tx]) continue;
+                    seen[tx] = true;
+                    visit(tileIndex(tx, ty), tileRect(tx, ty));
+                }
         }
-    });
-    bool copied = false;
-    for (std::uint32_t index : touched_) {
-        if (mark[index] == kCopied) {
-            written(tiles_[index]);
-            copied = true;
-        }
-        mark[index] = kUntouched;
     }
-    for (auto& s : saved.stamps)
-        s.generation = tiles_[s.tile].generation;
-    if (copied) cairo_surface_mark_dirty(surface_);
     return true;
 }
 
@@ -200,12 +271,10 @@ void Surface::fill(COLORREF color) {
     cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
     cairo_paint(cr);
     cairo_destroy(cr);
-    for (Tile& t : tiles_) {
-        ++t.generation;
-        t.solid = Argb(color);
-        t.pending = 0;
-    }
-    anyPending_ = false;
+    for (Tile& t : tiles_)
+        t = Tile{SolidTag(Argb(color)), SolidTag(Argb(color)), -1, -1};
+    waiting_ = 0;
+    work_.clear();
 }
 
 COLORREF Surface::pixel(int x, int y) const {
@@ -259,8 +328,5 @@ unsigned char* Surface::mutableData() {
     return cairo_image_surface_get_data(surface_);
 }
 
-int Surface::stride() const {
-    return cairo_image_surface_get_stride(surface_);
-}
 
 }  // namespace plat

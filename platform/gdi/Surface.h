@@ -1,12 +1,12 @@
 // A raster surface that device contexts draw onto: a cairo ARGB32 image.
 //
-// The image is divided into 8 x 8 tiles. Each tile counts the writes to its pixels (a generation)
-// and may know that all its pixels have one colour. A solid fill that covers a whole tile only
-// notes its colour there; the pixels are painted when something else touches the tile or reads
-// the image. So erasing a page that repaints the same way every time costs a pass over the tiles,
-// and a copy that puts back what a tile already holds (the window system's paint cache) costs
-// nothing. Every write goes through fillRect, beginWrite or restore, every read through
-// prepareRead, so the tiles always tell the truth.
+// The image is divided into 16 x 16 tiles, and each tile knows two things by a 64-bit tag: what
+// its pixels are, and what they should be. Solid fills and copies of saved pixels (the window
+// system's paint cache) are not applied at once: they change the tag of what a tile should be and
+// wait in the tile. When the tag comes back to what the pixels already are (a page erased and
+// repainted as before), the waiting work is dropped without a pixel written. It is applied as soon
+// as anything else draws on the tile or reads it. Every write goes through fillRect, beginWrite
+// or restore, every read through prepareRead or save, so the tiles always tell the truth.
 #pragma once
 
 #include <cstdint>
@@ -14,29 +14,25 @@
 #include <string>
 #include <vector>
 
-#include "platform/win/WinTypes.h"
+#include "platform/gdi/Region.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace plat {
 
-class Region;
-
-// Pixels of a region saved from a surface, with the generations its whole tiles had after the save:
-// while a tile keeps its generation, its pixels are still the saved ones and need no copy.
+// Pixels of a region saved from a surface; immutable, shared by the copies that wait for it.
 struct SavedPixels {
     std::uint64_t surfaceId = 0;
+    std::uint64_t serial = 0;  // unique for every save
+    Region region;             // surface pixels
     std::vector<std::uint32_t> pixels;  // the region's rectangles, row by row
-    struct Stamp {
-        std::uint32_t tile, generation;
-    };
-    std::vector<Stamp> stamps;  // tiles wholly inside the region
-    size_t bytes() const { return pixels.size() * 4 + stamps.size() * sizeof(Stamp); }
+    std::vector<std::uint32_t> bandStart;  // index in pixels of each band's first row
+    size_t bytes() const { return pixels.size() * 4; }
 };
 
 class Surface {
 public:
-    static constexpr int kTile = 8;
+    static constexpr int kTile = 16;
 
     Surface(int width, int height);
     ~Surface();
@@ -61,47 +57,58 @@ public:
     const unsigned char* data() const;
     // The same pixels for writing; every tile counts as written.
     unsigned char* mutableData();
-    int stride() const;
+    int stride() const { return stride_; }
 
     // Fills `r` (inside the image) with an opaque ARGB pixel value.
     void fillRect(const RECT& r, std::uint32_t argb);
-    // Announces a write to the pixels of `r` by other means (cairo): the tiles it touches are
-    // painted and counted as written.
+    // Announces a write to the pixels of `r` by other means (cairo).
     void beginWrite(const RECT& r);
     // Announces a read of the pixels of `r` (the whole image when null).
     void prepareRead(const RECT* r = nullptr) const;
 
-    // Saves the pixels of `region` (inside the image), and puts them back: only where a tile no
-    // longer holds them is anything copied. Restoring into another surface does nothing and
-    // answers false.
-    void save(const Region& region, SavedPixels& out) const;
-    bool restore(const Region& region, SavedPixels& saved);
+    // Saves the pixels of `region` (inside the image).
+    std::shared_ptr<const SavedPixels> save(const Region& region) const;
+    // Puts saved pixels back; false (nothing done) when they come from another surface.
+    bool restore(const std::shared_ptr<const SavedPixels>& saved);
 
 private:
     struct Tile {
-        std::uint32_t generation = 0;
-        std::uint32_t solid = 0;    // the colour of all its pixels, 0 unknown
-        std::uint32_t pending = 0;  // a fill not yet painted, 0 none
+        std::uint64_t real = 0;     // what the pixels are; 0 unknown
+        std::uint64_t logical = 0;  // what they should be; equal to real when nothing waits
+        std::int32_t first = -1, last = -1;  // the waiting work, oldest first, in work_
+    };
+    struct Work {
+        std::uint32_t argb = 0;                    // a fill of `part`, or
+        std::shared_ptr<const SavedPixels> saved;  // a copy of saved pixels
+        RECT part{};
+        std::int32_t next = -1;
     };
 
     int tileIndex(int tx, int ty) const { return ty * tilesX_ + tx; }
     RECT tileRect(int tx, int ty) const;
-    void paintPending(Tile& t, int tx, int ty) const;
-    void written(Tile& t) const;
     template <class F>
     void forTiles(const RECT& r, F&& f) const;
-    std::uint32_t* row(int y) const;
+    // Gives tile i the tag `logical` through `work`: waiting, dropped, or the only work left.
+    void schedule(int i, std::uint64_t logical, Work work, bool replacesAll);
+    void apply(int i) const;  // does a tile's waiting work
+    void applyAll() const;
+    void copyIn(const SavedPixels& saved, const RECT& part) const;
+    std::uint32_t* row(int y) const {
+        return reinterpret_cast<std::uint32_t*>(pixels_ + static_cast<std::ptrdiff_t>(y) * stride_);
+    }
 
     int width_;
     int height_;
     cairo_surface_t* surface_;
+    unsigned char* pixels_ = nullptr;
+    int stride_ = 0;
     std::uint64_t id_;
     int tilesX_ = 0, tilesY_ = 0;
-    // Tiles change on reads too (pending fills get painted), which are const for callers.
+    // Reads do the waiting work, and reads are const for callers.
     mutable std::vector<Tile> tiles_;
-    mutable bool anyPending_ = false;
-    std::vector<std::uint8_t> restoreMarks_;  // per tile, used during restore
-    std::vector<std::uint32_t> touched_;
+    mutable std::vector<Work> work_;
+    mutable size_t waiting_ = 0;  // tiles with work
+    mutable std::uint64_t fresh_ = 0;
 };
 
 }  // namespace plat

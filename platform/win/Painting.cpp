@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/win/PaintCache.h"
 #include "platform/win/WinInternal.h"
 
 namespace {
@@ -160,11 +161,19 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     if (!w || !ps) return nullptr;
     RECT update = w->needsPaint ? w->updateRect : RECT{};
     bool erase = w->needsErase;
-    w->needsPaint = false;
-    w->needsErase = false;
+    // A paint that is only being signed leaves the window as it was; the real one follows.
+    plat::PaintProbe* probe = plat::ProbeForPaint(w);
+    if (!probe || !probe->signing()) {
+        w->needsPaint = false;
+        w->needsErase = false;
+    }
     POINT origin = w->clientOriginOnSurface();
     RECT clip = Intersect(VisibleClientOnSurface(w), Offset(update, origin));
     HDC dc = MakeDC(w, origin, clip);
+    if (dc && probe) {
+        plat::SetPaintProbe(dc, probe);
+        probe->markUsed();
+    }
     ps->hdc = dc;
     ps->rcPaint = update;
     ps->fErase = FALSE;
