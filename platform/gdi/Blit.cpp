@@ -43,7 +43,8 @@ cairo_surface_t* CopyOf(const plat::Surface& from, POINT at, int w, int h, long 
 // Paints `image` into dest's rectangle (surface pixels), scaled to fit with nearest pixels.
 void Paint(DcObject& dest, cairo_surface_t* image, int iw, int ih, POINT at, int w, int h,
            cairo_operator_t op) {
-    cairo_t* cr = dest.drawing(RECT{at.x, at.y, at.x + w, at.y + h});
+    // A copy's pixels depend on its source, which no tag describes: it always draws.
+    cairo_t* cr = dest.drawing(RECT{at.x, at.y, at.x + w, at.y + h}, 0);
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, at.x, at.y, w, h);

@@ -57,8 +57,10 @@ public:
     // if it drew, and draws nothing).
     bool canDraw() const { return surface_ != nullptr && !clip_.empty(); }
     // The cairo context, for a call that sets pixels somewhere inside `bounds` (surface pixels): the
-    // surface and the probe learn of it first.
-    cairo_t* drawing(const RECT& bounds);
+    // surface and the probe learn of it first. `op` is a hash of everything that decides the call's
+    // pixels (0: it cannot say); null when the surface holds that result already and nothing
+    // needs drawing.
+    cairo_t* drawing(const RECT& bounds, std::uint64_t op);
     Surface* surface() const { return surface_.get(); }
     const std::shared_ptr<Surface>& sharedSurface() const { return surface_; }
     const Region& clip() const { return clip_; }
@@ -97,6 +99,7 @@ private:
     Region clip_;
     cairo_t* cr_ = nullptr;
     bool crClipStale_ = true;  // the clip changed since cr_ last took it
+    std::uint64_t clipHash_ = 0;
     DrawRecorder* recorder_ = nullptr;
     std::string target_;
     PaintProbe* probe_ = nullptr;

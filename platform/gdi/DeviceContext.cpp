@@ -91,10 +91,15 @@ void DcObject::attach(std::shared_ptr<Surface> surface) {
     surface_ = std::move(surface);
 }
 
-cairo_t* DcObject::drawing(const RECT& bounds) {
+cairo_t* DcObject::drawing(const RECT& bounds, std::uint64_t op) {
     RECT area = Intersection(bounds, clip_.bounds());
     if (PaintProbe* p = capturing()) p->blend(area);
-    surface_->beginWrite(area);
+    if (op == 0) {
+        surface_->beginWrite(area);
+    } else {
+        if (!clipHash_) clipHash_ = Hash64().mixRegion(clip_).value();
+        if (!surface_->beginDraw(area, Hash64::Of(op, clipHash_))) return nullptr;
+    }
     if (!cr_) {
         cr_ = cairo_create(surface_->cairo());
         // Lines and fills land on whole pixels, exactly where the integer geometry says.
@@ -114,7 +119,7 @@ cairo_t* DcObject::drawing(const RECT& bounds) {
 
 void DcObject::setProbe(PaintProbe* probe) {
     probe_ = probe;
-    if (probe_ && probe_->signing()) probe_->mixRegion(clip_);
+    if (probe_ && probe_->signing()) probe_->sign().mixRegion(clip_);
 }
 
 void DcObject::retarget(std::shared_ptr<Surface> surface) {
@@ -127,7 +132,8 @@ void DcObject::retarget(std::shared_ptr<Surface> surface) {
 void DcObject::updateClip() {
     clip_ = state.appClip ? systemClip_.intersect(state.appClip->offset(origin_.x, origin_.y)) : systemClip_;
     crClipStale_ = true;
-    if (signing()) probe_->mixRegion(clip_);
+    clipHash_ = 0;
+    if (signing()) probe_->sign().mixRegion(clip_);
 }
 
 POINT DcObject::toDevice(LONG x, LONG y) const {

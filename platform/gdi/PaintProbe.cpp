@@ -2,24 +2,6 @@
 
 namespace plat {
 
-void PaintProbe::mixBytes(const void* p, size_t n) {
-    const auto* bytes = static_cast<const unsigned char*>(p);
-    mix(n);
-    for (; n >= 8; n -= 8, bytes += 8) {
-        std::uint64_t v;
-        std::memcpy(&v, bytes, 8);
-        mix(v);
-    }
-    std::uint64_t tail = 0;
-    std::memcpy(&tail, bytes, n);
-    mix(tail);
-}
-
-void PaintProbe::mixRegion(const Region& region) {
-    mix(region.bands().size());
-    region.forEachRect([&](int l, int t, int r, int b) { mixRect(RECT{l, t, r, b}); });
-}
-
 void PaintProbe::opaque(const RECT& r) {
     if (r.left >= r.right || r.top >= r.bottom) return;
     // Most paints begin by filling their whole area; after that nothing needs noting.

@@ -9,9 +9,9 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
+#include "platform/gdi/Hash64.h"
 #include "platform/gdi/Region.h"
 
 namespace plat {
@@ -25,18 +25,12 @@ public:
     bool used() const { return used_; }
     void markUsed() { used_ = true; }
     bool cacheable() const { return cacheable_; }
-    std::uint64_t signature() const { return hash_; }
+    std::uint64_t signature() const { return hash_.value(); }
     // The pixels the paint set (capturing), once it is over.
     const Region& drawn();
 
-    // ---- signing
-    void mix(std::uint64_t v) { hash_ = (hash_ ^ v) * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull; }
-    void mixBytes(const void* p, size_t n);
-    void mixRect(const RECT& r) {
-        mix((std::uint64_t(std::uint32_t(r.left)) << 32) | std::uint32_t(r.top));
-        mix((std::uint64_t(std::uint32_t(r.right)) << 32) | std::uint32_t(r.bottom));
-    }
-    void mixRegion(const Region& region);
+    // ---- signing: what each call adds to the signature
+    Hash64& sign() { return hash_; }
 
     // ---- capturing (rectangles in surface pixels, already cut to the clip)
     // Pixels set to values that depend only on the call (solid fills).
@@ -53,7 +47,7 @@ private:
     Mode mode_;
     bool used_ = false;
     bool cacheable_ = true;
-    std::uint64_t hash_ = 0xCBF29CE484222325ull;
+    Hash64 hash_;
     Region drawn_;
     std::vector<RECT> newRects_;
 };

@@ -127,13 +127,15 @@ RECT StrokeBounds(const std::vector<POINT>& points, int w) {
 
 void StrokeWide(DcObject& dc, const std::vector<POINT>& points, bool closed, const PenData& pen,
                 cairo_line_join_t join = CAIRO_LINE_JOIN_ROUND) {
-    if (PaintProbe* sign = dc.signing() ? dc.probe() : nullptr) {
-        sign->mix('W');
-        sign->mix((std::uint64_t(PenWidth(pen)) << 40) | (std::uint64_t(closed) << 32) | pen.color);
-        sign->mixBytes(points.data(), points.size() * sizeof(POINT));
+    Hash64 op('W');
+    op.mix2(std::uint32_t(PenWidth(pen)) << 8 | std::uint32_t(closed) << 4 | std::uint32_t(join), pen.color);
+    op.mixBytes(points.data(), points.size() * sizeof(POINT));
+    if (dc.signing()) {
+        dc.probe()->sign().mix(op.value());
         return;
     }
-    cairo_t* cr = dc.drawing(StrokeBounds(points, PenWidth(pen)));
+    cairo_t* cr = dc.drawing(StrokeBounds(points, PenWidth(pen)), op.value());
+    if (!cr) return;
     cairo_new_path(cr);
     for (const POINT& p : points)
         cairo_line_to(cr, CairoCoord(p.x) + 0.5, CairoCoord(p.y) + 0.5);
@@ -190,12 +192,11 @@ SpanFill::SpanFill(DcObject& dc, const BrushData& brush) : dc_(dc), brush_(brush
     active_ = dc.canDraw() && brush.style != BS_NULL;
     if (!active_) return;
     if (dc.signing()) {
-        sign_ = dc.probe();
-        sign_->mix('F');
-        sign_->mix((std::uint64_t(brush.style) << 32) | brush.color);
+        sign_ = &dc.probe()->sign();
+        sign_->mix('F').mix2(brush.style, brush.color);
         if (brush.style == BS_HATCHED) {
-            sign_->mix((std::uint64_t(brush.hatch) << 40) | (std::uint64_t(dc.state.bkMode) << 32) | dc.state.bkColor);
-            sign_->mixRect(RECT{dc.origin().x, dc.origin().y, 0, 0});
+            sign_->mix2(std::uint32_t(brush.hatch) << 8 | std::uint32_t(dc.state.bkMode), dc.state.bkColor);
+            sign_->mix2(std::uint32_t(dc.origin().x), std::uint32_t(dc.origin().y));
         }
         return;
     }
@@ -214,7 +215,12 @@ SpanFill::SpanFill(DcObject& dc, const BrushData& brush) : dc_(dc), brush_(brush
 
 SpanFill::~SpanFill() {
     if (!active_ || sign_ || direct_ || hatched_.empty()) return;
-    cairo_t* cr = dc_.drawing(bounds_);
+    Hash64 op('H');
+    op.mix2(std::uint32_t(brush_.hatch) << 8 | std::uint32_t(dc_.state.bkMode), dc_.state.bkColor);
+    op.mix2(brush_.color, 0).mix2(std::uint32_t(dc_.origin().x), std::uint32_t(dc_.origin().y));
+    op.mixBytes(hatched_.data(), hatched_.size() * sizeof(RECT));
+    cairo_t* cr = dc_.drawing(bounds_, op.value());
+    if (!cr) return;
     cairo_new_path(cr);
     for (const RECT& r : hatched_)
         cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -282,12 +288,8 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
     }
     if (dc.signing()) {
         // The pixels follow from the end points, the pen, the pattern's phase and the background.
-        PaintProbe* sign = dc.probe();
-        sign->mix('L');
-        sign->mixRect(RECT{a.x, a.y, b.x, b.y});
-        sign->mix((std::uint64_t(pen.style) << 32) | pen.color);
-        sign->mix((std::uint64_t(dc.state.bkMode) << 32) | dc.state.bkColor);
-        sign->mix(static_cast<std::uint64_t>(phase));
+        dc.probe()->sign().mix('L').mixRect(RECT{a.x, a.y, b.x, b.y}).mix2(pen.style, pen.color);
+        dc.probe()->sign().mix2(dc.state.bkMode, dc.state.bkColor).mix(static_cast<std::uint64_t>(phase));
         phase += std::max(std::llabs(static_cast<long long>(b.x) - a.x), std::llabs(static_cast<long long>(b.y) - a.y));
         return;
     }
@@ -355,14 +357,14 @@ void PenEllipse(DcObject& dc, const RECT& box, const PenData& pen) {
     double inset = pen.style == PS_INSIDEFRAME ? (w - 1) / 2.0 : 0;
     double rx = (box.right - box.left - 1) / 2.0 - inset, ry = (box.bottom - box.top - 1) / 2.0 - inset;
     if (rx <= 0 || ry <= 0) return;
+    Hash64 op('E');
+    op.mixRect(box).mix2(std::uint32_t(pen.style) << 16 | std::uint32_t(w), pen.color);
     if (dc.signing()) {
-        PaintProbe* sign = dc.probe();
-        sign->mix('E');
-        sign->mixRect(box);
-        sign->mix((std::uint64_t(pen.style) << 48) | (std::uint64_t(w) << 32) | pen.color);
+        dc.probe()->sign().mix(op.value());
         return;
     }
-    cairo_t* cr = dc.drawing(RECT{box.left - w, box.top - w, box.right + w, box.bottom + w});
+    cairo_t* cr = dc.drawing(RECT{box.left - w, box.top - w, box.right + w, box.bottom + w}, op.value());
+    if (!cr) return;
     cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, CairoCoord(box.left) + (box.right - box.left) / 2.0,

@@ -39,7 +39,7 @@ private:
     DcObject& dc_;
     BrushData brush_;
     bool active_ = false;
-    PaintProbe* sign_ = nullptr;     // signing: rectangles are only signed
+    Hash64* sign_ = nullptr;         // signing: rectangles are only signed
     PaintProbe* capture_ = nullptr;  // capturing: rectangles set are noted
     bool direct_ = false;            // solid: straight into the image
     std::uint32_t pixel_ = 0;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "platform/gdi/Hash64.h"
 #include "platform/gdi/Region.h"
 
 namespace plat {
@@ -29,13 +30,9 @@ std::uint64_t NextSerial() {
     return next++;
 }
 
-// Tags of tile contents: a 64-bit mix of how the pixels came to be (never 0, which is "unknown").
+// Tags of tile contents: a mix of how the pixels came to be (never 0, which is "unknown").
 std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
-    std::uint64_t z = a ^ (b + 0x9E3779B97F4A7C15ull + (a << 6) + (a >> 2));
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return z ? z : 1;
+    return Hash64::Of(a, b);
 }
 
 enum : std::uint64_t { kSolid = 1, kPartFill, kWholeCopy, kPartCopy, kFresh };
@@ -54,12 +51,9 @@ RECT Cut(const RECT& a, const RECT& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
-bool Same(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
-// Waiting work that piles up without anything reading the surface is done at this size.
-constexpr size_t kMaxWork = 1 << 14;
+// A tile that keeps gathering work without anything reading it does its work.
+constexpr std::int32_t kMaxTileWork = 32;
 
 }  // namespace
 
@@ -105,34 +99,97 @@ void Surface::forTiles(const RECT& r, F&& f) const {
         }
 }
 
-void Surface::schedule(int i, std::uint64_t logical, Work work, bool replacesAll) {
+void Surface::fillWhole(int i, std::uint64_t logical, std::uint32_t argb) {
     Tile& t = tiles_[i];
-    bool had = t.first >= 0;
+    bool waited = t.waits();
     t.logical = logical;
-    if (logical == t.real) {
-        t.first = t.last = -1;  // back to what the pixels are: nothing to do
-    } else {
-        if (replacesAll) t.first = t.last = -1;
+    t.first = t.last = -1;
+    t.count = 0;
+    t.base = logical == t.real ? 0 : argb;
+    settled(t, waited);
+}
+
+void Surface::schedule(int i, std::uint64_t logical, const Work& work, bool replacesAll) {
+    Tile& t = tiles_[i];
+    bool waited = t.waits();
+    t.logical = logical;
+    if (logical == t.real || replacesAll) {
+        t.first = t.last = -1;
+        t.count = 0;
+        t.base = 0;
+    }
+    if (logical != t.real) {
         auto k = static_cast<std::int32_t>(work_.size());
-        work_.push_back(std::move(work));
+        work_.push_back(work);
         if (t.first < 0)
             t.first = k;
         else
             work_[t.last].next = k;
         t.last = k;
+        if (++t.count > kMaxTileWork) {
+            cairo_surface_flush(surface_);
+            apply(i);
+            cairo_surface_mark_dirty(surface_);
+            return;
+        }
     }
-    waiting_ += (t.first >= 0) - had;
-    if (waiting_ == 0) work_.clear();
-    if (work_.size() > kMaxWork) applyAll();
+    settled(t, waited);
+}
+
+void Surface::settled(Tile& t, bool waited) {
+    waiting_ += static_cast<size_t>(t.waits()) - static_cast<size_t>(waited);
+    if (waiting_ == 0) {
+        work_.clear();
+        saved_.clear();
+    }
+}
+
+void Surface::compactNow() {
+    std::vector<Work> kept;
+    std::vector<std::shared_ptr<const SavedPixels>> keptSaved;
+    std::vector<std::int32_t> savedIndex(saved_.size(), -1);
+    for (Tile& t : tiles_) {
+        std::int32_t first = -1, last = -1;
+        for (std::int32_t k = t.first; k >= 0; k = work_[k].next) {
+            Work w = work_[k];
+            if (w.saved >= 0) {
+                if (savedIndex[w.saved] < 0) {
+                    savedIndex[w.saved] = static_cast<std::int32_t>(keptSaved.size());
+                    keptSaved.push_back(saved_[w.saved]);
+                }
+                w.saved = savedIndex[w.saved];
+            }
+            w.next = -1;
+            auto index = static_cast<std::int32_t>(kept.size());
+            kept.push_back(w);
+            if (first < 0)
+                first = index;
+            else
+                kept[last].next = index;
+            last = index;
+        }
+        t.first = first;
+        t.last = last;
+    }
+    work_ = std::move(kept);
+    saved_ = std::move(keptSaved);
 }
 
 void Surface::apply(int i) const {
     Tile& t = tiles_[i];
-    if (t.first < 0) return;
+    if (!t.waits()) return;
+    if (t.base) {
+        RECT r = tileRect(i % tilesX_, i / tilesX_);
+        for (int y = r.top; y < r.bottom; ++y) {
+            std::uint32_t* p = row(y);
+            for (int x = r.left; x < r.right; ++x)
+                p[x] = t.base;
+        }
+    }
     for (std::int32_t k = t.first; k >= 0; k = work_[k].next) {
         const Work& w = work_[k];
-        if (w.saved) {
-            copyIn(*w.saved, w.part);
+        if (w.saved >= 0) {
+            copyIn(*saved_[w.saved], w.part);
             continue;
         }
         for (int y = w.part.top; y < w.part.bottom; ++y) {
@@ -143,6 +200,8 @@ void Surface::apply(int i) const {
     }
     t.real = t.logical;
     t.first = t.last = -1;
+    t.count = 0;
+    t.base = 0;
     --waiting_;
 }
 
@@ -154,6 +213,7 @@ void Surface::applyAll() const {
         cairo_surface_mark_dirty(surface_);
     }
     work_.clear();
+    saved_.clear();
 }
 
 // Copies the saved pixels that lie inside `part`.
@@ -180,13 +240,35 @@ void Surface::copyIn(const SavedPixels& saved, const RECT& part) const {
 }
 
 void Surface::fillRect(const RECT& r, std::uint32_t argb) {
+    int left = std::max<int>(r.left, 0), top = std::max<int>(r.top, 0);
+    int right = std::min<int>(r.right, width_), bottom = std::min<int>(r.bottom, height_);
+    if (left >= right || top >= bottom) return;
     const std::uint64_t solid = SolidTag(argb);
-    forTiles(r, [&](int i, const RECT& tile, const RECT& part) {
-        if (tiles_[i].logical == solid) return;  // all that colour already
-        bool whole = Same(part, tile);
-        std::uint64_t tag = whole ? solid : Mix(Mix(tiles_[i].logical, kPartFill), Mix(argb, PartKey(part, tile.left, tile.top)));
-        schedule(i, tag, Work{argb, nullptr, part, -1}, whole);
-    });
+    const std::uint64_t fillKey = Mix(kPartFill, argb);
+    for (int ty = top / kTile, ty1 = (bottom - 1) / kTile; ty <= ty1; ++ty) {
+        const int tileTop = ty * kTile, tileBottom = std::min(tileTop + kTile, height_);
+        const int y0 = std::max(top, tileTop), y1 = std::min(bottom, tileBottom);
+        const bool wholeRows = y0 == tileTop && y1 == tileBottom;
+        for (int tx = left / kTile, tx1 = (right - 1) / kTile; tx <= tx1; ++tx) {
+            const int i = tileIndex(tx, ty);
+            Tile& t = tiles_[i];
+            if (t.logical == solid) continue;  // all that colour already
+            const int tileLeft = tx * kTile, tileRight = std::min(tileLeft + kTile, width_);
+            const int x0 = std::max(left, tileLeft), x1 = std::min(right, tileRight);
+            const RECT part{x0, y0, x1, y1};
+            if (wholeRows && x0 == tileLeft && x1 == tileRight) {
+                fillWhole(i, solid, argb);
+                continue;
+            }
+            std::uint64_t fill = Mix(fillKey, PartKey(part, tileLeft, tileTop));
+            if (t.fill == fill && t.filled == t.logical) continue;  // this fill was the last thing done here
+            std::uint64_t tag = Mix(t.logical, fill);
+            schedule(i, tag, Work{argb, -1, part, -1}, false);
+            t.fill = fill;
+            t.filled = tag;
+        }
+    }
+    compact();
 }
 
 void Surface::beginWrite(const RECT& r) {
@@ -197,6 +279,31 @@ void Surface::beginWrite(const RECT& r) {
         tiles_[i].real = tiles_[i].logical = Mix(fresh, i);
     });
     cairo_surface_mark_dirty(surface_);
+}
+
+bool Surface::beginDraw(const RECT& r, std::uint64_t op) {
+    bool there = true;
+    forTiles(r, [&](int i, const RECT&, const RECT&) { there = there && Mix(tiles_[i].logical, op) == tiles_[i].real; });
+    if (there) {
+        // The same write onto the same pixels made them what they are: waiting work is dropped.
+        forTiles(r, [&](int i, const RECT&, const RECT&) {
+            Tile& t = tiles_[i];
+            bool waited = t.waits();
+            t.first = t.last = -1;
+            t.count = 0;
+            t.base = 0;
+            t.logical = t.real;
+            settled(t, waited);
+        });
+        return false;
+    }
+    cairo_surface_flush(surface_);
+    forTiles(r, [&](int i, const RECT&, const RECT&) {
+        apply(i);
+        tiles_[i].real = tiles_[i].logical = Mix(tiles_[i].logical, op);
+    });
+    cairo_surface_mark_dirty(surface_);
+    return true;
 }
 
 void Surface::prepareRead(const RECT* r) const {
@@ -210,13 +317,13 @@ void Surface::prepareRead(const RECT* r) const {
     cairo_surface_mark_dirty(surface_);
 }
 
-std::shared_ptr<const SavedPixels> Surface::save(const Region& region) const {
+std::shared_ptr<const SavedPixels> Surface::save(const Region& region, std::uint64_t content) const {
     auto saved = std::make_shared<SavedPixels>();
     RECT b = region.bounds();
     prepareRead(&b);
     cairo_surface_flush(surface_);
     saved->surfaceId = id_;
-    saved->serial = NextSerial();
+    saved->content = content ? content : Mix(kFresh, NextSerial());
     saved->region = region;
     for (const auto& band : region.bands()) {
         saved->bandStart.push_back(static_cast<std::uint32_t>(saved->pixels.size()));
@@ -224,28 +331,10 @@ std::shared_ptr<const SavedPixels> Surface::save(const Region& region) const {
             for (const auto& s : region.spans(band))
                 saved->pixels.insert(saved->pixels.end(), row(y) + s.x0, row(y) + s.x1);
     }
-    // Whole tiles now hold exactly what a restore of these pixels puts there.
-    std::uint64_t whole = Mix(kWholeCopy, saved->serial);
-    forTiles(b, [&](int i, const RECT& tile, const RECT&) {
-        if (region.covers(tile)) tiles_[i].real = tiles_[i].logical = whole;
-    });
-    return saved;
-}
-
-bool Surface::restore(const std::shared_ptr<const SavedPixels>& saved) {
-    if (!saved || saved->surfaceId != id_) return false;
-    const Region& region = saved->region;
-    std::uint64_t whole = Mix(kWholeCopy, saved->serial);
-    std::uint64_t partKey = Mix(kPartCopy, saved->serial);
-    // The tiles the region touches, each once: bands are visited top to bottom, so a tile row's
-    // tiles are collected from the bands that cross it.
-    int lastRow = -1;
+    // The tiles the region touches, each once, in order: a tile row's tiles are collected from the
+    // bands that cross it.
     std::vector<bool> seen(static_cast<size_t>(tilesX_));
-    auto visit = [&](int i, const RECT& tile) {
-        bool whole_ = region.covers(tile);
-        std::uint64_t tag = whole_ ? whole : Mix(tiles_[i].logical, partKey);
-        schedule(i, tag, Work{0, saved, tile, -1}, whole_);
-    };
+    int lastRow = -1;
     for (const auto& band : region.bands()) {
         for (int ty = band.y0 / kTile; ty <= (band.y1 - 1) / kTile; ++ty) {
             if (ty != lastRow) {
@@ -256,10 +345,31 @@ bool Surface::restore(const std::shared_ptr<const SavedPixels>& saved) {
                 for (int tx = s.x0 / kTile; tx <= (s.x1 - 1) / kTile; ++tx) {
                     if (seen[tx]) continue;
                     seen[tx] = true;
-                    visit(tileIndex(tx, ty), tileRect(tx, ty));
+                    auto index = static_cast<std::uint32_t>(tileIndex(tx, ty));
+                    saved->tiles.push_back(region.covers(tileRect(tx, ty)) ? index | SavedPixels::kWholeTile : index);
                 }
         }
     }
+    return saved;
+}
+
+bool Surface::restore(const std::shared_ptr<const SavedPixels>& saved) {
+    if (!saved || saved->surfaceId != id_) return false;
+    std::uint64_t whole = Mix(kWholeCopy, saved->content);
+    std::uint64_t partKey = Mix(kPartCopy, saved->content);
+    std::int32_t index = -1;  // of `saved` in saved_, once some tile waits for it
+    for (std::uint32_t entry : saved->tiles) {
+        int i = static_cast<int>(entry & ~SavedPixels::kWholeTile);
+        bool wholeTile = entry & SavedPixels::kWholeTile;
+        std::uint64_t tag = wholeTile ? whole : Mix(tiles_[i].logical, partKey);
+        if (tag != tiles_[i].real && index < 0) {
+            index = static_cast<std::int32_t>(saved_.size());
+            saved_.push_back(saved);
+        }
+        schedule(i, tag, Work{0, index, tileRect(i % tilesX_, i / tilesX_), -1}, wholeTile);
+        if (waiting_ == 0) index = -1;  // saved_ was emptied
+    }
+    compact();
     return true;
 }
 
@@ -272,9 +382,10 @@ void Surface::fill(COLORREF color) {
     cairo_paint(cr);
     cairo_destroy(cr);
     for (Tile& t : tiles_)
-        t = Tile{SolidTag(Argb(color)), SolidTag(Argb(color)), -1, -1};
+        t = Tile{SolidTag(Argb(color)), SolidTag(Argb(color)), 0, 0, -1, -1, 0, 0};
     waiting_ = 0;
     work_.clear();
+    saved_.clear();
 }
 
 COLORREF Surface::pixel(int x, int y) const {

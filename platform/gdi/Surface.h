@@ -23,10 +23,12 @@ namespace plat {
 // Pixels of a region saved from a surface; immutable, shared by the copies that wait for it.
 struct SavedPixels {
     std::uint64_t surfaceId = 0;
-    std::uint64_t serial = 0;  // unique for every save
+    std::uint64_t content = 0;  // equal for saves of equal pixels
     Region region;             // surface pixels
     std::vector<std::uint32_t> pixels;  // the region's rectangles, row by row
     std::vector<std::uint32_t> bandStart;  // index in pixels of each band's first row
+    std::vector<std::uint32_t> tiles;      // the tiles the region touches; kWholeTile: all of it
+    static constexpr std::uint32_t kWholeTile = 1u << 31;
     size_t bytes() const { return pixels.size() * 4; }
 };
 
@@ -61,13 +63,21 @@ public:
 
     // Fills `r` (inside the image) with an opaque ARGB pixel value.
     void fillRect(const RECT& r, std::uint32_t argb);
-    // Announces a write to the pixels of `r` by other means (cairo).
+    // Announces a write to the pixels of `r` by other means (cairo) that nothing describes.
     void beginWrite(const RECT& r);
+    // Announces a write to the pixels of `r` whose result is decided by the pixels there and by
+    // `op`, a hash of the write. False when the tiles hold that result already: then the caller
+    // draws nothing.
+    bool beginDraw(const RECT& r, std::uint64_t op);
     // Announces a read of the pixels of `r` (the whole image when null).
     void prepareRead(const RECT* r = nullptr) const;
+    // Does all waiting work. The window system calls it when a paint cycle ends, so that between
+    // cycles the pixels are final and every tile knows what it holds.
+    void settle() { prepareRead(); }
 
-    // Saves the pixels of `region` (inside the image).
-    std::shared_ptr<const SavedPixels> save(const Region& region) const;
+    // Saves the pixels of `region` (inside the image). `content` is a hash that only saves of the
+    // same pixels share (the paint's signature); 0 makes one up.
+    std::shared_ptr<const SavedPixels> save(const Region& region, std::uint64_t content) const;
     // Puts saved pixels back; false (nothing done) when they come from another surface.
     bool restore(const std::shared_ptr<const SavedPixels>& saved);
 
@@ -75,11 +85,16 @@ private:
     struct Tile {
         std::uint64_t real = 0;     // what the pixels are; 0 unknown
         std::uint64_t logical = 0;  // what they should be; equal to real when nothing waits
+        // The last fill of part of the tile and the tag it gave: the same fill again changes nothing.
+        std::uint64_t fill = 0, filled = 0;
         std::int32_t first = -1, last = -1;  // the waiting work, oldest first, in work_
+        std::int32_t count = 0;
+        std::uint32_t base = 0;  // a fill of the whole tile waiting before that work, 0 none
+        bool waits() const { return base != 0 || first >= 0; }
     };
     struct Work {
-        std::uint32_t argb = 0;                    // a fill of `part`, or
-        std::shared_ptr<const SavedPixels> saved;  // a copy of saved pixels
+        std::uint32_t argb = 0;  // a fill of `part` with argb, or
+        std::int32_t saved = -1;  // a copy of the pixels of saved_[saved] inside `part`
         RECT part{};
         std::int32_t next = -1;
     };
@@ -88,10 +103,20 @@ private:
     RECT tileRect(int tx, int ty) const;
     template <class F>
     void forTiles(const RECT& r, F&& f) const;
-    // Gives tile i the tag `logical` through `work`: waiting, dropped, or the only work left.
-    void schedule(int i, std::uint64_t logical, Work work, bool replacesAll);
+    // Tile i should hold `logical` after the whole tile is filled with `argb` (replaces what waits),
+    // or after `work` (replacing what waits, or after it). Work that brings a tile back to what
+    // its pixels are is dropped.
+    void fillWhole(int i, std::uint64_t logical, std::uint32_t argb);
+    void schedule(int i, std::uint64_t logical, const Work& work, bool replacesAll);
+    void settled(Tile& t, bool waited);  // after a tile's work changed
     void apply(int i) const;  // does a tile's waiting work
     void applyAll() const;
+    // Drops work no tile waits for, once much has piled up.
+    void compact() {
+        if (work_.size() > kMaxWork) compactNow();
+    }
+    void compactNow();
+    static constexpr size_t kMaxWork = 1 << 14;
     void copyIn(const SavedPixels& saved, const RECT& part) const;
     std::uint32_t* row(int y) const {
         return reinterpret_cast<std::uint32_t*>(pixels_ + static_cast<std::ptrdiff_t>(y) * stride_);
@@ -107,6 +132,7 @@ private:
     // Reads do the waiting work, and reads are const for callers.
     mutable std::vector<Tile> tiles_;
     mutable std::vector<Work> work_;
+    mutable std::vector<std::shared_ptr<const SavedPixels>> saved_;  // what waiting copies copy
     mutable size_t waiting_ = 0;  // tiles with work
     mutable std::uint64_t fresh_ = 0;
 };

@@ -12,6 +12,7 @@
 
 using namespace plat::gdi;
 using plat::DrawRecord;
+using plat::Hash64;
 using plat::PaintProbe;
 using plat::Region;
 
@@ -45,14 +46,15 @@ RECT TextReach(PangoLayout* layout, POINT pos, double angle, double xScale, int 
     return {clamp(std::floor(l) - 2), clamp(std::floor(t) - 2), clamp(std::ceil(r) + 2), clamp(std::ceil(b) + 2)};
 }
 
-void SignLine(PaintProbe& sign, const DcObject& dc, POINT pos, std::string_view ansi, const RECT* box) {
-    sign.mix('T');
-    sign.mixRect(RECT{pos.x, pos.y, 0, 0});
-    if (box) sign.mixRect(*box);
-    sign.mixBytes(ansi.data(), ansi.size());
-    sign.mixBytes(&dc.font().lf, sizeof(LOGFONTA));
-    sign.mix((std::uint64_t(dc.state.textColor) << 32) | dc.state.bkColor);
-    sign.mix(static_cast<std::uint64_t>(dc.state.bkMode));
+// Everything that decides the pixels of one line of text.
+std::uint64_t LineOp(const DcObject& dc, POINT pos, std::string_view ansi, const RECT* box) {
+    Hash64 op('T');
+    op.mix2(std::uint32_t(pos.x), std::uint32_t(pos.y));
+    if (box) op.mixRect(*box);
+    op.mixBytes(ansi.data(), ansi.size());
+    op.mixBytes(&dc.font().lf, sizeof(LOGFONTA));
+    op.mix2(dc.state.textColor, dc.state.bkColor).mix(std::uint64_t(dc.state.bkMode));
+    return op.value();
 }
 
 // Draws one line of ANSI text with its cell's top-left at `pos` (surface pixels), optionally
@@ -67,8 +69,9 @@ void PaintLine(DcObject& dc, POINT pos, std::string_view ansi, const RECT* box =
         // Nothing to do for text wholly outside the clip (most controls during a partial repaint).
         if (!Intersects(cell, dc.clip().bounds()) || (box && !Intersects(cell, *box))) return;
     }
+    const std::uint64_t op = LineOp(dc, pos, ansi, box);
     if (dc.signing()) {
-        SignLine(*dc.probe(), dc, pos, ansi, box);
+        dc.probe()->sign().mix(op);
         return;
     }
     PangoLayout* layout = face.layout(ansi);
@@ -80,7 +83,8 @@ void PaintLine(DcObject& dc, POINT pos, std::string_view ansi, const RECT* box =
         if (box) filled = Intersection(filled, *box);
         if (dc.clip().covers(filled)) capture->opaque(filled);
     }
-    cairo_t* cr = dc.drawing(reach);
+    cairo_t* cr = dc.drawing(reach, op);
+    if (!cr) return;  // the pixels hold this text already
     cairo_save(cr);
     if (box) {
         cairo_new_path(cr);

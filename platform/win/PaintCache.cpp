@@ -62,7 +62,7 @@ void Keep(Window* w, std::uint64_t signature, PaintProbe& capture) {
     if (bytes == 0 || HeldBytes() + bytes > kBudgetBytes) return;
     auto memo = std::make_shared<PaintMemo>();
     memo->signature = signature;
-    memo->pixels = w->topLevel()->surface->save(drawn);
+    memo->pixels = w->topLevel()->surface->save(drawn, signature);
     memo->bytes = bytes;
     HeldBytes() += bytes;
     w->paintMemo = std::move(memo);

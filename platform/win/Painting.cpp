@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Surface.h"
 #include "platform/win/PaintCache.h"
 #include "platform/win/WinInternal.h"
 
@@ -101,7 +102,11 @@ bool PaintPending() {
     for (int pass = 0; pass < 4; ++pass) {
         bool painted = false;
         auto tops = TopLevelWindows();
-        for (auto& t : tops) painted = PaintTree(t.get()) || painted;
+        for (auto& t : tops) {
+            if (!PaintTree(t.get())) continue;
+            painted = true;
+            if (t->surface) t->surface->settle();
+        }
         if (!painted) break;
         any = true;
     }
