@@ -83,12 +83,20 @@ public:
     PaintProbe* probe() const { return probe_; }
     // True while drawing calls only sign.
     bool signing() const { return probe_ && probe_->signing(); }
+    // Adds a drawing call (a hash of what decides its pixels) to the probe's signature; true when
+    // the call should draw nothing, the probe only signing.
+    bool signs(std::uint64_t op) {
+        if (!probe_) return false;
+        probe_->sign().mix(op);
+        return probe_->signing();
+    }
     PaintProbe* capturing() const { return probe_ && !probe_->signing() ? probe_ : nullptr; }
 
     DcState state;
     std::vector<DcState> saved;
     bool memory = false;
-    HDC self = nullptr;  // its own handle
+    HDC self = nullptr;      // its own handle
+    HWND window = nullptr;  // the window it draws for, if the window system made it
 
 private:
     void attach(std::shared_ptr<Surface> surface);

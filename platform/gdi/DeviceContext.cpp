@@ -119,7 +119,7 @@ cairo_t* DcObject::drawing(const RECT& bounds, std::uint64_t op) {
 
 void DcObject::setProbe(PaintProbe* probe) {
     probe_ = probe;
-    if (probe_ && probe_->signing()) probe_->sign().mixRegion(clip_);
+    if (probe_) probe_->sign().mixRegion(clip_);
 }
 
 void DcObject::retarget(std::shared_ptr<Surface> surface) {
@@ -133,7 +133,7 @@ void DcObject::updateClip() {
     clip_ = state.appClip ? systemClip_.intersect(state.appClip->offset(origin_.x, origin_.y)) : systemClip_;
     crClipStale_ = true;
     clipHash_ = 0;
-    if (signing()) probe_->sign().mixRegion(clip_);
+    if (probe_) probe_->sign().mixRegion(clip_);
 }
 
 POINT DcObject::toDevice(LONG x, LONG y) const {
@@ -259,6 +259,15 @@ HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, RECT clip, D
 
 void DestroySurfaceDC(HDC dc) {
     DestroyDc(dc);
+}
+
+void SetDCWindow(HDC dc, HWND window) {
+    if (DcObject* d = FindDc(dc)) d->window = window;
+}
+
+HWND DCWindow(HDC dc) {
+    DcObject* d = FindDc(dc);
+    return d ? d->window : nullptr;
 }
 
 void SetPaintProbe(HDC dc, PaintProbe* probe) {

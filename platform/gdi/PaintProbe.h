@@ -1,11 +1,12 @@
 // Watches what one device context draws, so that the window system can repaint a window by putting
 // back the pixels of its last paint when the paint would draw exactly the same.
 //
-// A context with a signing probe draws nothing: every drawing call only adds its effective geometry
-// and state (surface pixels, colours, text, font, clip) to a signature. A context with a capturing
-// probe draws as usual and notes which pixels it set, and whether any of them depend on pixels the
-// paint did not set itself (text blended onto what was there, a transparent hatch, a copy from
-// elsewhere). Such a paint cannot be replayed from its pixels alone, so it is not cacheable.
+// Every drawing call on a watched context adds its effective geometry and state (surface pixels,
+// colours, text, font, clip) to a signature. A context with a signing probe draws nothing else. A
+// context with a capturing probe draws as usual and also notes which pixels it set, and whether
+// any of them depend on pixels the paint did not set itself (text blended onto what was there, a
+// transparent hatch, a copy from elsewhere). Such a paint cannot be replayed from its pixels
+// alone, so it is not cacheable.
 #pragma once
 
 #include <cstdint>

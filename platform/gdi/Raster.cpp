@@ -130,10 +130,7 @@ void StrokeWide(DcObject& dc, const std::vector<POINT>& points, bool closed, con
     Hash64 op('W');
     op.mix2(std::uint32_t(PenWidth(pen)) << 8 | std::uint32_t(closed) << 4 | std::uint32_t(join), pen.color);
     op.mixBytes(points.data(), points.size() * sizeof(POINT));
-    if (dc.signing()) {
-        dc.probe()->sign().mix(op.value());
-        return;
-    }
+    if (dc.signs(op.value())) return;
     cairo_t* cr = dc.drawing(StrokeBounds(points, PenWidth(pen)), op.value());
     if (!cr) return;
     cairo_new_path(cr);
@@ -152,8 +149,8 @@ void StrokeWide(DcObject& dc, const std::vector<POINT>& points, bool closed, con
 class RunCollector {
 public:
     RunCollector(DcObject& dc, bool xMajor, COLORREF color)
-        : xMajor_(xMajor), on_(dc, BrushData{BS_SOLID, color, 0}),
-          off_(dc, BrushData{dc.state.bkMode == OPAQUE ? BS_SOLID : BS_NULL, dc.state.bkColor, 0}) {}
+        : xMajor_(xMajor), on_(dc, BrushData{BS_SOLID, color, 0}, false),
+          off_(dc, BrushData{dc.state.bkMode == OPAQUE ? BS_SOLID : BS_NULL, dc.state.bkColor, 0}, false) {}
     ~RunCollector() { flush(); }
     void pixel(long long major, long long minor, bool on) {
         if (open_ && minor == minor_ && on == drawn_ && (major == last_ + 1 || major == last_ - 1)) {
@@ -188,17 +185,20 @@ void SetSource(cairo_t* cr, COLORREF c) {
     cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
 }
 
-SpanFill::SpanFill(DcObject& dc, const BrushData& brush) : dc_(dc), brush_(brush) {
-    active_ = dc.canDraw() && brush.style != BS_NULL;
+SpanFill::SpanFill(DcObject& dc, const BrushData& brush, bool sign) : dc_(dc), brush_(brush) {
+    active_ = dc.canDraw() && brush.style != BS_NULL && (sign || !dc.signing());
     if (!active_) return;
-    if (dc.signing()) {
-        sign_ = &dc.probe()->sign();
+    if (PaintProbe* probe = sign ? dc.probe() : nullptr) {
+        sign_ = &probe->sign();
         sign_->mix('F').mix2(brush.style, brush.color);
         if (brush.style == BS_HATCHED) {
             sign_->mix2(std::uint32_t(brush.hatch) << 8 | std::uint32_t(dc.state.bkMode), dc.state.bkColor);
             sign_->mix2(std::uint32_t(dc.origin().x), std::uint32_t(dc.origin().y));
         }
-        return;
+        if (probe->signing()) {
+            signOnly_ = true;
+            return;
+        }
     }
     capture_ = dc.capturing();
     if (brush.style == BS_HATCHED) return;
@@ -214,7 +214,7 @@ SpanFill::SpanFill(DcObject& dc, const BrushData& brush) : dc_(dc), brush_(brush
 }
 
 SpanFill::~SpanFill() {
-    if (!active_ || sign_ || direct_ || hatched_.empty()) return;
+    if (!active_ || signOnly_ || direct_ || hatched_.empty()) return;
     Hash64 op('H');
     op.mix2(std::uint32_t(brush_.hatch) << 8 | std::uint32_t(dc_.state.bkMode), dc_.state.bkColor);
     op.mix2(brush_.color, 0).mix2(std::uint32_t(dc_.origin().x), std::uint32_t(dc_.origin().y));
@@ -234,7 +234,7 @@ void SpanFill::add(int left, int top, int right, int bottom) {
     if (!active_ || left >= right || top >= bottom) return;
     if (sign_) {
         sign_->mixRect(RECT{left, top, right, bottom});
-        return;
+        if (signOnly_) return;
     }
     if (!direct_) {
         RECT r{left, top, right, bottom};
@@ -286,15 +286,16 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
         StrokeWide(dc, {a, b}, false, pen);
         return;
     }
-    if (dc.signing()) {
-        // The pixels follow from the end points, the pen, the pattern's phase and the background.
-        dc.probe()->sign().mix('L').mixRect(RECT{a.x, a.y, b.x, b.y}).mix2(pen.style, pen.color);
-        dc.probe()->sign().mix2(dc.state.bkMode, dc.state.bkColor).mix(static_cast<std::uint64_t>(phase));
-        phase += std::max(std::llabs(static_cast<long long>(b.x) - a.x), std::llabs(static_cast<long long>(b.y) - a.y));
-        return;
-    }
     long long dx = static_cast<long long>(b.x) - a.x, dy = static_cast<long long>(b.y) - a.y;
     long long len = std::max(std::llabs(dx), std::llabs(dy));
+    // The pixels follow from the end points, the pen, the pattern's phase and the background.
+    Hash64 op('L');
+    op.mixRect(RECT{a.x, a.y, b.x, b.y}).mix2(pen.style, pen.color);
+    op.mix2(dc.state.bkMode, dc.state.bkColor).mix(static_cast<std::uint64_t>(phase));
+    if (dc.signs(op.value())) {
+        phase += len;
+        return;
+    }
     if (len == 0) return;
     bool xMajor = std::llabs(dx) >= std::llabs(dy);
     int majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
@@ -359,10 +360,7 @@ void PenEllipse(DcObject& dc, const RECT& box, const PenData& pen) {
     if (rx <= 0 || ry <= 0) return;
     Hash64 op('E');
     op.mixRect(box).mix2(std::uint32_t(pen.style) << 16 | std::uint32_t(w), pen.color);
-    if (dc.signing()) {
-        dc.probe()->sign().mix(op.value());
-        return;
-    }
+    if (dc.signs(op.value())) return;
     cairo_t* cr = dc.drawing(RECT{box.left - w, box.top - w, box.right + w, box.bottom + w}, op.value());
     if (!cr) return;
     cairo_new_path(cr);

@@ -26,7 +26,8 @@ inline RECT Union(const RECT& a, const RECT& b) {
 // are painted when the fill ends.
 class SpanFill {
 public:
-    SpanFill(DcObject& dc, const BrushData& brush);
+    // `sign`: false for fills inside a call that signs itself (the runs of a line).
+    SpanFill(DcObject& dc, const BrushData& brush, bool sign = true);
     ~SpanFill();
     SpanFill(const SpanFill&) = delete;
     SpanFill& operator=(const SpanFill&) = delete;
@@ -39,7 +40,8 @@ private:
     DcObject& dc_;
     BrushData brush_;
     bool active_ = false;
-    Hash64* sign_ = nullptr;         // signing: rectangles are only signed
+    Hash64* sign_ = nullptr;         // a probe watches: rectangles are signed
+    bool signOnly_ = false;          // and only signed
     PaintProbe* capture_ = nullptr;  // capturing: rectangles set are noted
     bool direct_ = false;            // solid: straight into the image
     std::uint32_t pixel_ = 0;

@@ -70,10 +70,7 @@ void PaintLine(DcObject& dc, POINT pos, std::string_view ansi, const RECT* box =
         if (!Intersects(cell, dc.clip().bounds()) || (box && !Intersects(cell, *box))) return;
     }
     const std::uint64_t op = LineOp(dc, pos, ansi, box);
-    if (dc.signing()) {
-        dc.probe()->sign().mix(op);
-        return;
-    }
+    if (dc.signs(op)) return;
     PangoLayout* layout = face.layout(ansi);
     RECT reach = TextReach(layout, pos, angle, face.xScale(), width, height);
     if (box) reach = Intersection(reach, *box);

@@ -87,23 +87,25 @@ LRESULT PaintThroughCache(HWND hwnd, const std::function<LRESULT()>& paint) {
     Window* w = FromHandle(hwnd);
     if (!Cacheable(w)) return paint();
     auto keep = Retain(hwnd);
-
-    PaintProbe sign(PaintProbe::Mode::Sign);
     LRESULT result = 0;
-    {
-        RunScope run(w, &sign);
-        result = paint();
-    }
-    // A handler that did not begin a paint drew nothing to sign: what it did is done.
-    if (w->destroyed || !sign.used()) return result;
 
-    PaintMemo* memo = w->paintMemo.get();
-    if (memo && sign.cacheable() && memo->signature == sign.signature() &&
-        w->topLevel()->surface->restore(memo->pixels)) {
-        // What BeginPaint and EndPaint would have done besides drawing.
-        w->needsPaint = false;
-        w->needsErase = false;
-        return result;
+    // A control painted over by its parent most likely draws what it drew before: a signing run
+    // finds out. One that asked for its own repaint has changed, and paints at once.
+    if (w->paintMemo && !w->invalidatedItself) {
+        PaintProbe sign(PaintProbe::Mode::Sign);
+        {
+            RunScope run(w, &sign);
+            result = paint();
+        }
+        // A handler that did not begin a paint drew nothing to sign: what it did is done.
+        if (w->destroyed || !sign.used()) return result;
+        if (sign.cacheable() && w->paintMemo->signature == sign.signature() &&
+            w->topLevel()->surface->restore(w->paintMemo->pixels)) {
+            // What BeginPaint and EndPaint would have done besides drawing.
+            w->needsPaint = false;
+            w->needsErase = false;
+            return result;
+        }
     }
 
     PaintProbe capture(PaintProbe::Mode::Capture);
@@ -112,8 +114,9 @@ LRESULT PaintThroughCache(HWND hwnd, const std::function<LRESULT()>& paint) {
         result = paint();
     }
     if (w->destroyed) return result;
-    if (sign.cacheable() && capture.used() && capture.cacheable())
-        Keep(w, sign.signature(), capture);
+    w->invalidatedItself = false;
+    if (capture.used() && capture.cacheable())
+        Keep(w, capture.signature(), capture);
     else
         w->paintMemo.reset();
     return result;

@@ -2,7 +2,6 @@
 // then its children in z-order; there is no backing store per child, so a child drawn outside the
 // cycle is painted over when its parent repaints that area.
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Surface.h"
@@ -10,11 +9,6 @@
 #include "platform/win/WinInternal.h"
 
 namespace {
-
-std::unordered_map<HDC, HWND>& DcWindows() {
-    static std::unordered_map<HDC, HWND> map;
-    return map;
-}
 
 RECT Intersect(const RECT& a, const RECT& b) {
     RECT r;
@@ -43,8 +37,9 @@ std::string TargetName(plat::Window* w) {
 
 HDC MakeDC(plat::Window* w, POINT origin, RECT clip) {
     plat::Window* top = w->topLevel();
-    HDC dc = plat::CreateSurfaceDC(top->surface, origin, clip, plat::ActiveRecorder(), TargetName(w));
-    if (dc) DcWindows()[dc] = w;
+    plat::DrawRecorder* recorder = plat::ActiveRecorder();
+    HDC dc = plat::CreateSurfaceDC(top->surface, origin, clip, recorder, recorder ? TargetName(w) : std::string());
+    if (dc) plat::SetDCWindow(dc, w);
     if (dc && w->font) SelectObject(dc, w->font);
     return dc;
 }
@@ -127,6 +122,7 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     if (!w) return FALSE;
     RECT area = rect ? *rect : w->clientRect();
     MarkTree(w, area, erase != FALSE);
+    w->invalidatedItself = true;
     return TRUE;
 }
 
@@ -209,12 +205,10 @@ HDC GetWindowDC(HWND hwnd) {
 
 int ReleaseDC(HWND, HDC dc) {
     if (!dc) return 0;
-    DcWindows().erase(dc);
     plat::DestroySurfaceDC(dc);
     return 1;
 }
 
 HWND WindowFromDC(HDC dc) {
-    auto it = DcWindows().find(dc);
-    return it == DcWindows().end() ? nullptr : it->second;
+    return plat::DCWindow(dc);
 }

@@ -49,6 +49,7 @@ public:
     bool needsPaint = false;
     bool needsErase = false;
     RECT updateRect{};
+    bool invalidatedItself = false;  // since its last paint: its own look changed, not only its parent's
     std::shared_ptr<PaintMemo> paintMemo;  // the last paint of a standard control (PaintCache.h)
 
     // Top-level windows own the surface their tree draws onto.
