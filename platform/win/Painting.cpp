@@ -2,17 +2,13 @@
 // then its children in z-order; there is no backing store per child, so a child drawn outside the
 // cycle is painted over when its parent repaints that area.
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Surface.h"
+#include "platform/win/PaintCache.h"
 #include "platform/win/WinInternal.h"
 
 namespace {
-
-std::unordered_map<HDC, HWND>& DcWindows() {
-    static std::unordered_map<HDC, HWND> map;
-    return map;
-}
 
 RECT Intersect(const RECT& a, const RECT& b) {
     RECT r;
@@ -41,8 +37,9 @@ std::string TargetName(plat::Window* w) {
 
 HDC MakeDC(plat::Window* w, POINT origin, RECT clip) {
     plat::Window* top = w->topLevel();
-    HDC dc = plat::CreateSurfaceDC(top->surface, origin, clip, plat::ActiveRecorder(), TargetName(w));
-    if (dc) DcWindows()[dc] = w;
+    plat::DrawRecorder* recorder = plat::ActiveRecorder();
+    HDC dc = plat::CreateSurfaceDC(top->surface, origin, clip, recorder, recorder ? TargetName(w) : std::string());
+    if (dc) plat::SetDCWindow(dc, w);
     if (dc && w->font) SelectObject(dc, w->font);
     return dc;
 }
@@ -107,8 +104,11 @@ bool PaintPending() {
     for (int pass = 0; pass < 4; ++pass) {
         bool painted = false;
         auto tops = TopLevelWindows();
-        for (auto& t : tops)
-            painted = PaintTree(t.get(), true) || painted;
+        for (auto& t : tops) {
+            if (!PaintTree(t.get(), true)) continue;
+            painted = true;
+            if (t->surface) t->surface->settle();
+        }
         if (!painted) break;
         any = true;
     }
@@ -129,6 +129,7 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     if (!w) return FALSE;
     RECT area = rect ? *rect : w->clientRect();
     MarkTree(w, area, erase != FALSE);
+    w->invalidatedItself = true;
     return TRUE;
 }
 
@@ -168,11 +169,19 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     if (!w || !ps) return nullptr;
     RECT update = w->needsPaint ? w->updateRect : RECT{};
     bool erase = w->needsErase;
-    w->needsPaint = false;
-    w->needsErase = false;
+    // A paint that is only being signed leaves the window as it was; the real one follows.
+    plat::PaintProbe* probe = plat::ProbeForPaint(w);
+    if (!probe || !probe->signing()) {
+        w->needsPaint = false;
+        w->needsErase = false;
+    }
     POINT origin = w->clientOriginOnSurface();
     RECT clip = Intersect(VisibleClientOnSurface(w), Offset(update, origin));
     HDC dc = MakeDC(w, origin, clip);
+    if (dc && probe) {
+        plat::SetPaintProbe(dc, probe);
+        probe->markUsed();
+    }
     ps->hdc = dc;
     ps->rcPaint = update;
     ps->fErase = FALSE;
@@ -203,12 +212,10 @@ HDC GetWindowDC(HWND hwnd) {
 
 int ReleaseDC(HWND, HDC dc) {
     if (!dc) return 0;
-    DcWindows().erase(dc);
     plat::DestroySurfaceDC(dc);
     return 1;
 }
 
 HWND WindowFromDC(HDC dc) {
-    auto it = DcWindows().find(dc);
-    return it == DcWindows().end() ? nullptr : it->second;
+    return plat::DCWindow(dc);
 }
