@@ -7,6 +7,7 @@
 // GetDlgItem(id)->EnableWindow(FALSE) works on any child.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/afx/CCmdTarget.h"
@@ -14,6 +15,7 @@
 #include "platform/afx/Geometry.h"
 #include "platform/win/ModalLoop.h"
 
+struct DialogTemplate;
 class CDC;
 class CFont;
 class CRgn;
@@ -205,11 +207,16 @@ protected:
 
     // A reflected notification goes to this object's own map.
     BOOL ReflectChildNotify(UINT message, WPARAM wp, LPARAM lp, LRESULT* result);
+    // Makes this object's dialog window from a template (a copy the caller may have adjusted),
+    // with the current resource module.
+    BOOL CreateFromTemplate(const DialogTemplate& tmpl, HWND parent);
 
     friend LRESULT AfxWndProc(HWND, UINT, WPARAM, LPARAM);
 
 private:
     explicit CWnd(HWND insertionPoint);  // wndTop and wndBottom
+    // Runs `make` with this object attached to the window it creates, before its first message.
+    BOOL CreateHooked(const std::function<HWND()>& make);
 };
 
 // The framework's window procedure: finds the object of the handle and calls its WindowProc.
