@@ -6,6 +6,7 @@
 
 #include "platform/win/DialogTemplate.h"
 #include "platform/win/WinInternal.h"
+#include "platform/win/controls/Theme.h"
 
 namespace {
 
@@ -35,45 +36,7 @@ std::vector<ButtonSpec> ButtonsFor(UINT type) {
 }
 
 constexpr int kTextId = 0xFFFF;
-constexpr int kIconSize = 32;
-
-void DrawIcon(HDC dc, UINT type, int x, int y) {
-    UINT icon = type & MB_ICONMASK;
-    if (!icon) return;
-    COLORREF fill = icon == MB_ICONERROR     ? RGB(200, 30, 30)
-                    : icon == MB_ICONWARNING ? RGB(240, 200, 0)
-                                             : RGB(30, 80, 200);
-    HBRUSH brush = CreateSolidBrush(fill);
-    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-    HGDIOBJ oldBrush = SelectObject(dc, brush);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    if (icon == MB_ICONWARNING) {
-        POINT tri[3] = {
-            {x + kIconSize / 2, y}, {x + kIconSize - 1, y + kIconSize - 2}, {x, y + kIconSize - 2}};
-        Polygon(dc, tri, 3);
-    } else {
-        Ellipse(dc, x, y, x + kIconSize, y + kIconSize);
-    }
-    const char* mark = icon == MB_ICONERROR      ? "X"
-                       : icon == MB_ICONWARNING  ? "!"
-                       : icon == MB_ICONQUESTION ? "?"
-                                                 : "i";
-    LOGFONTA lf;
-    lf.lfHeight = -20;
-    lf.lfWeight = FW_BOLD;
-    HFONT font = CreateFontIndirect(&lf);
-    HGDIOBJ oldFont = SelectObject(dc, font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, icon == MB_ICONWARNING ? RGB(0, 0, 0) : RGB(255, 255, 255));
-    RECT r{x, y + 2, x + kIconSize, y + kIconSize};
-    DrawTextA(dc, mark, 1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, oldFont);
-    DeleteObject(font);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    DeleteObject(brush);
-    DeleteObject(pen);
-}
+constexpr int kIconSize = plat::theme::kMessageIconSize;
 
 LRESULT MessageBoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
     plat::Window* w = plat::FromHandle(hwnd);
@@ -97,7 +60,7 @@ LRESULT MessageBoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(hwnd, &ps);
-            if (extra) DrawIcon(dc, extra->type, 12, 12);
+            if (extra) plat::theme::MessageIcon(dc, 12, 12, extra->type);
             EndPaint(hwnd, &ps);
             return TRUE;
         }
