@@ -9,6 +9,7 @@
 #include "tests/support/ControlTestSupport.h"
 
 using namespace ctltest;
+using namespace plat::dialog;
 
 namespace {
 
@@ -26,15 +27,15 @@ protected:
 
     void SetUp() override {
         dlg = OpenHost({
-            Control("Edit", kEdit, "", 10, 10, 80, 14, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE),
-            Control("Edit", kMulti, "", 10, 30, 80, 40, WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN,
+            Edit(kEdit, 10, 10, 80, 14),
+            Control("Edit", "", kMulti, 10, 30, 80, 40, WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN,
                     WS_EX_CLIENTEDGE),
-            Control("Edit", kNarrow, "", 10, 80, 30, 14, WS_TABSTOP, WS_EX_CLIENTEDGE),
-            Control("Edit", kReadOnly, "只读文本", 10, 100, 80, 14, WS_TABSTOP | ES_READONLY,
+            Control("Edit", "", kNarrow, 10, 80, 30, 14, WS_TABSTOP, WS_EX_CLIENTEDGE),
+            Control("Edit", "只读文本", kReadOnly, 10, 100, 80, 14, WS_TABSTOP | ES_READONLY,
                     WS_EX_CLIENTEDGE),
-            Control("Edit", kOther, "", 10, 120, 80, 14, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE),
-            Control("Button", IDOK, "确定", 200, 10, 50, 14, WS_TABSTOP | BS_DEFPUSHBUTTON),
-            Control("Edit", kWrap, "", 100, 30, 40, 30, WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN,
+            Edit(kOther, 10, 120, 80, 14),
+            DefButton("确定", IDOK, 200, 10, 50, 14),
+            Control("Edit", "", kWrap, 100, 30, 40, 30, WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN,
                     WS_EX_CLIENTEDGE),
         });
         ASSERT_NE(dlg, nullptr);

@@ -23,22 +23,19 @@ LRESULT AskingDialog(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
                 DestroyWindow(hwnd);
                 return TRUE;
             }
-            g_outcome.messageBoxResult = MessageBoxA(hwnd, "要继续吗？", "提示", MB_OKCANCEL | MB_ICONQUESTION);
+            g_outcome.messageBoxResult =
+                MessageBoxA(hwnd, "要继续吗？", "提示", MB_OKCANCEL | MB_ICONQUESTION);
             return TRUE;
         case IDCANCEL:
             if (!g_outcome.ignoreCancel) EndDialog(hwnd, IDCANCEL);
             return TRUE;
-        default: return FALSE;
+        default:
+            return FALSE;
     }
 }
 
 DialogTemplate AskingTemplate() {
-    DialogTemplate t;
-    t.caption = "询问";
-    t.cx = 160;
-    t.cy = 80;
-    t.items = {Probe(4001, "push", 10, 10)};
-    return t;
+    return plat::dialog::Dialog(0, "询问", 160, 80, plat::dialog::kModal, {Probe(4001, "push", 10, 10)});
 }
 
 class ModalLoop : public ::testing::Test {
