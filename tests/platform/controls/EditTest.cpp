@@ -428,6 +428,34 @@ TEST_F(EditTest, CharFromPosAndPosFromCharAgreeOnEveryBoundary) {
     EXPECT_EQ(SendMessageA(m, EM_GETLINECOUNT, 0, 0), 2);
 }
 
+TEST_F(EditTest, TheCaretPointTurnsBackIntoTheCaretIndex) {
+    // What the numeric fields do on every key: ask where the caret is, then which character is there.
+    auto caretIndex = [](HWND e) {
+        POINT p{};
+        GetCaretPos(&p);
+        return static_cast<int>(LOWORD(SendMessageA(e, EM_CHARFROMPOS, 0, MAKELPARAM(p.x, p.y))));
+    };
+    HWND e = prepare("a中文b12", 0);
+    for (int i : {0, 1, 3, 5, 6, 7, 8}) {  // the character boundaries, in bytes
+        SendMessageA(e, EM_SETSEL, i, i);
+        EXPECT_EQ(caretIndex(e), i) << "caret at " << i;
+    }
+    Press(VK_END);
+    Press(VK_HOME, true);
+    EXPECT_EQ(SelOf(e), (std::pair<int, int>{0, 8}));
+    EXPECT_EQ(caretIndex(e), 0) << "a selection's caret is at its moving end";
+    Press(VK_END, true);
+    EXPECT_EQ(caretIndex(e), 8);
+
+    // Scrolled: the start of the text is out of view, the caret still turns into its index.
+    prepare("", 0);
+    Type("一二三四五六七八九十一二三四五六七八九十");
+    ASSERT_LT(GET_X_LPARAM(SendMessageA(e, EM_POSFROMCHAR, 0, 0)), 0);
+    EXPECT_EQ(caretIndex(e), 40);
+    Press(VK_LEFT);
+    EXPECT_EQ(caretIndex(e), 38);
+}
+
 TEST_F(EditTest, AutoScrollKeepsTheCaretVisibleAndWithoutItTypingStopsAtTheEdge) {
     HWND e = prepare("", 0);
     RECT client;
