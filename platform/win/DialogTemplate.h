@@ -74,15 +74,17 @@ void RegisterToolbar(HINSTANCE module, int id, int width, int height, std::initi
 
 }  // namespace plat
 
-// Builders of templates, in the order of a resource script: a dialog's id, caption and size, then
-// each control's text, id, position and size in dialog units. Template order is the tab order.
+// Builders of templates, in the order of a resource script: a dialog's id, caption, size and style,
+// then each control's text, id, position and size in dialog units. Template order is the tab
+// order. docs/platform.md shows a whole resource file.
 //
-//   DialogTemplate t = Dialog(1021, "线", 250, 150, kPage, {
+//   DialogTemplate t = Dialog(1021, "线", 250, 150, kPage);
+//   t.items = {
 //       GroupBox("线型参数", IDC_STATIC, 7, 7, 236, 82),
 //       Label("线宽:", IDC_STATIC, 17, 45, 30, 8),
 //       Edit(1000, 51, 42, 66, 14),
 //       Button("线型风格", 1009, 51, 66, 66, 14),
-//   });
+//   };
 //
 // Every control is WS_CHILD | WS_VISIBLE with the style of its kind below; `extra` adds bits to
 // that (WS_DISABLED, WS_GROUP, ES_READONLY, SS_CENTER ...). Control() makes any other class.

@@ -1,7 +1,8 @@
-// The look of every standard control, in one place: classic three-dimensional controls drawn in
-// the system colours. Controls decide what happens on a key or a click and what state they are in;
-// these functions only draw that state. Rectangles are in the control's client coordinates; text
-// is ANSI and drawn with the font selected in the context.
+// The look of the platform, in one place: classic three-dimensional controls, window frames, the
+// message box's icons and the tab strip, drawn in the system colours. Windows decide what happens
+// on a key or a click and what state they are in; these functions only draw that state. Rectangles
+// are in the drawing window's coordinates; text is ANSI and drawn with the font selected in the
+// context.
 #pragma once
 
 #include <string_view>
