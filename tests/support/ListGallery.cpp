@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/win/DialogTemplate.h"
 #include "platform/win/controls/ImageList.h"
 #include "tests/support/ControlTestSupport.h"
 #include "tests/support/ToolbarImages.h"
@@ -11,12 +12,12 @@
 namespace {
 
 DialogItemTemplate ReportList(int id, int x, int y, int cx, int cy) {
-    return ctltest::Control("SysListView32", id, "", x, y, cx, cy,
-                            WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS);
+    return plat::dialog::Control("SysListView32", "", id, x, y, cx, cy,
+                                 WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS);
 }
 
 DialogItemTemplate Label(const char* text, int x, int y, int cx) {
-    return ctltest::Control("Static", IDC_STATIC, text, x, y, cx, 8, SS_LEFT);
+    return plat::dialog::Label(text, IDC_STATIC, x, y, cx, 8);
 }
 
 void AddColumn(HWND list, int index, const char* title, int width) {
