@@ -134,7 +134,8 @@ ParsedOptions ParseHostOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.help) return parsed;
-    if (seen["--dpi"] && (o.exportFile.empty() || view::ExportFormatOf(o.exportFile) != view::ExportFormat::kPng)) {
+    if (seen["--dpi"] &&
+        (o.exportFile.empty() || view::ExportFormatOf(o.exportFile) != view::ExportFormat::kPng)) {
         parsed.error = "--dpi is the resolution of a PNG export: give it with --export FILE.png";
         return parsed;
     }

@@ -19,11 +19,11 @@
 #include "refhost/app/PageView.h"
 #include "refhost/app/PlenaroLibrary.h"
 #include "refhost/app/SheetLauncher.h"
+#include "refhost/dialogs/InteractiveDialogs.h"
 #include "refhost/document/LayoutDocument.h"
 #include "refhost/model/MessageManager.h"
 #include "refhost/services/CallLog.h"
 #include "refhost/services/Responders.h"
-#include "refhost/dialogs/InteractiveDialogs.h"
 #include "refhost/view/PageExport.h"
 
 namespace refhost::app {
@@ -180,8 +180,9 @@ void HostRun::play(SheetLauncher& sheets, PageView& view, plat::SdlPresenter* pr
 
 int HostRun::run() {
     SheetLauncher sheets(document_);
-    PageView view(document_, fs::path(options_.layout).filename().string() + Utf8(u8" - 版面"),
-                  [&sheets](LONG key) { sheets.open(key, nullptr); }, fs::path(options_.layout).parent_path());
+    PageView view(
+        document_, fs::path(options_.layout).filename().string() + Utf8(u8" - 版面"),
+        [&sheets](LONG key) { sheets.open(key, nullptr); }, fs::path(options_.layout).parent_path());
     sheets.setAroundSheet([&view](LONG key) { view.showEdited(key); });
     if (!options_.screenshots.empty()) driver_.setShotFolder(options_.screenshots);
     // The script is checked before anything else is tried, so all its faults show in one go.

@@ -13,15 +13,14 @@ namespace refhost::app {
 namespace {
 
 constexpr const char* kClassName = "PlenaroPageView";
-constexpr int kMargin = 24;      // around the paper
-constexpr int kHintHeight = 22;  // the status line under the paper
-constexpr int kHitSlack = 3;     // pixels around a frame that still hit it (thin frames)
-constexpr double kZoomStep = 1.25;         // one wheel notch
-constexpr double kMaxPixelsPerMm = 60;     // a tenth of a millimetre stays visible
-constexpr double kMinZoomOfFit = 0.2;      // the page never shrinks to a dot
+constexpr int kMargin = 24;             // around the paper
+constexpr int kHintHeight = 22;         // the status line under the paper
+constexpr int kHitSlack = 3;            // pixels around a frame that still hit it (thin frames)
+constexpr double kZoomStep = 1.25;      // one wheel notch
+constexpr double kMaxPixelsPerMm = 60;  // a tenth of a millimetre stays visible
+constexpr double kMinZoomOfFit = 0.2;   // the page never shrinks to a dot
 
 const COLORREF kDesk = RGB(118, 124, 132);
-const COLORREF kShadow = RGB(70, 74, 80);
 const COLORREF kEdited = RGB(220, 30, 30);
 
 const char* const kHint = "双击一个元素，打开它的属性表；滚轮缩放，Ctrl+0 适应窗口；关闭窗口即退出。";
@@ -229,12 +228,8 @@ LRESULT PageView::handle(UINT msg, WPARAM wp, LPARAM lp) {
 void PageView::paint(HDC dc) {
     RECT client{};
     GetClientRect(hwnd_, &client);
-    FillSolid(dc, client, kDesk);
     PageMapping m = mapping();
-    RECT shadow = m.toClient(document_.pageRect());
-    OffsetRect(&shadow, 4, 4);
-    FillSolid(dc, shadow, kShadow);
-    painter_.paint(dc, m);
+    painter_.paintOnDesk(dc, client, m);
     paintSelection(dc, m);
 
     RECT line = statusRect();

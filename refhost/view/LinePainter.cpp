@@ -39,19 +39,13 @@ std::vector<D_DOT> OffsetPolyline(const std::vector<D_DOT>& points, double offse
 void PaintLine(PaintContext& pc, const CWireGraphy& wire) {
     LINSTYLE_INFOstruct style = wire.GetLinInfo();
     const std::vector<D_DOT>& points = wire.GetPoints();
-    auto draw = [&pc](const std::vector<D_DOT>& body, const LINSTYLE_INFOstruct& line) {
-        std::vector<D_DOT> px;
-        for (const D_DOT& p : body)
-            px.push_back(pc.at(p.x, p.y));
-        pc.device().DrawLine(px.data(), static_cast<LONG>(px.size()), &line, 0);
-    };
-    draw(points, style);
+    pc.line(points, style);
     if (style.lineClass == 1) {
         LINSTYLE_INFOstruct aux = style;
         aux.lineClass = 0;
         aux.width = style.auxWidth;
         aux.color = style.auxColor;
-        draw(OffsetPolyline(points, style.auxOffset), aux);
+        pc.line(OffsetPolyline(points, style.auxOffset), aux);
     }
 }
 

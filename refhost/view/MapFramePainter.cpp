@@ -13,6 +13,7 @@ namespace {
 constexpr LONG kGridColor = 16;   // light grey
 constexpr LONG kLabelColor = 15;  // grey
 constexpr LONG kLandColor = 195;  // the pale green of the data area
+constexpr double kGridWidth = 0.1;
 constexpr double kLabelHeight = 2.5;
 constexpr double kNameHeight = 3.5;
 constexpr double kInset = 1.5;  // between the frame's edge and the name
@@ -26,7 +27,9 @@ struct DataPlacement {
     D_RECT data;
     double scale = 0;  // millimetres per data unit
     double x0 = 0, y0 = 0;
-    D_DOT at(double x, double y) const { return {x0 + (x - data.xmin) * scale, y0 + (y - data.ymin) * scale}; }
+    D_DOT at(double x, double y) const {
+        return {x0 + (x - data.xmin) * scale, y0 + (y - data.ymin) * scale};
+    }
 };
 
 bool Place(const D_RECT& data, const D_RECT& extent, DataPlacement* out) {
@@ -45,16 +48,11 @@ public:
     MapDrawing(PaintContext& pc, const DataPlacement& place) : pc_(pc), place_(place) {}
 
     void land() {
-        D_DOT a = place_.at(place_.data.xmin, place_.data.ymin), b = place_.at(place_.data.xmax, place_.data.ymax);
-        std::vector<D_DOT> ring = {pc_.at(a.x, a.y), pc_.at(b.x, a.y), pc_.at(b.x, b.y), pc_.at(a.x, b.y),
-                                   pc_.at(a.x, a.y)};
-        PATTERN_INFOstruct fill{};
-        fill.fillColor = kLandColor;
-        LONG counts[] = {static_cast<LONG>(ring.size())};
-        pc_.device().DrawArea(ring.data(), counts, 1, &fill, 0);
-        LINSTYLE_INFOstruct edge = gridLine();
-        edge.color = kLabelColor;
-        pc_.device().DrawLine(ring.data(), static_cast<LONG>(ring.size()), &edge, 0);
+        D_DOT a = place_.at(place_.data.xmin, place_.data.ymin),
+              b = place_.at(place_.data.xmax, place_.data.ymax);
+        std::vector<D_DOT> ring = {a, {b.x, a.y}, b, {a.x, b.y}, a};
+        pc_.area(ring, SolidFill(kLandColor));
+        pc_.line(ring, SolidLine(kLabelColor, kGridWidth));
     }
 
     // Lines at every multiple of the step inside the data, each labelled at its lower or left end.
@@ -64,32 +62,18 @@ public:
         TEXT_INFO label = LabelStyle(kLabelHeight, kLabelColor);
         for (double x = std::ceil(d.xmin / step) * step; x <= d.xmax; x += step) {
             D_DOT a = place_.at(x, d.ymin), b = place_.at(x, d.ymax);
-            segment(a, b);
+            pc_.line({a, b}, SolidLine(kGridColor, kGridWidth));
             PaintTextLine(pc_, {a.x + 0.5, a.y + kLabelHeight + 0.5}, NumberText(x), label);
         }
         for (double y = std::ceil(d.ymin / step) * step; y <= d.ymax; y += step) {
             D_DOT a = place_.at(d.xmin, y), b = place_.at(d.xmax, y);
-            segment(a, b);
-            PaintTextLine(pc_, {a.x + 0.5, a.y + kLabelHeight + 0.5}, NumberText(y), label);
+            pc_.line({a, b}, SolidLine(kGridColor, kGridWidth));
+            // A line on the lower edge leaves the corner to the first label across.
+            if (y > d.ymin) PaintTextLine(pc_, {a.x + 0.5, a.y + kLabelHeight + 0.5}, NumberText(y), label);
         }
     }
 
 private:
-    static LINSTYLE_INFOstruct gridLine() {
-        LINSTYLE_INFOstruct line{};
-        line.lineStyle = 1;
-        line.width = 0.1f;
-        line.color = kGridColor;
-        line.xCoef = line.yCoef = 10.0f;
-        return line;
-    }
-
-    void segment(const D_DOT& a, const D_DOT& b) {
-        D_DOT px[] = {pc_.at(a.x, a.y), pc_.at(b.x, b.y)};
-        LINSTYLE_INFOstruct line = gridLine();
-        pc_.device().DrawLine(px, 2, &line, 0);
-    }
-
     PaintContext& pc_;
     const DataPlacement& place_;
 };
@@ -105,7 +89,7 @@ double GraticuleStep(double span, int parts) {
 }
 
 void PaintMapFrame(PaintContext& pc, MapFrameElement& map) {
-    D_RECT extent = map.extent();
+    const D_RECT& extent = pc.frameRect();
     DataPlacement place;
     if (map.hasData && Place(map.dataRect, extent, &place)) {
         MapDrawing drawing(pc, place);

@@ -1,5 +1,5 @@
-// A map frame (kind 10): the map's data rectangle at the frame's scale (the largest that fits the
-// frame, centred in it), a graticule over it at a round step of the data's units with the
+// A map frame (kind 10), laid out in its frame: the map's data rectangle at the frame's scale (the largest
+// that fits the frame, centred in it), a graticule over it at a round step of the data's units with the
 // coordinates along its lower and left edges, and the map's name in the frame's upper-left corner.
 #pragma once
 

@@ -33,8 +33,8 @@ bool PixelSize(const D_RECT& page, double dotsPerInch, int* width, int* height, 
         return false;
     }
     if (w > 32767 || h > 32767 || w * h > static_cast<double>(kMaxPixels)) {
-        *error = "the page is too large at " + std::to_string(static_cast<int>(dotsPerInch)) +
-                 " dpi (" + std::to_string(static_cast<long long>(w)) + " x " +
+        *error = "the page is too large at " + std::to_string(static_cast<int>(dotsPerInch)) + " dpi (" +
+                 std::to_string(static_cast<long long>(w)) + " x " +
                  std::to_string(static_cast<long long>(h)) + " pixels)";
         return false;
     }
@@ -61,7 +61,8 @@ bool WritePng(Document& document, const fs::path& folder, const fs::path& file, 
     if (!PixelSize(document.pageRect(), dpi, &w, &h, error)) return false;
     auto surface = std::make_shared<plat::Surface>(w, h);
     if (surface->width() != w) {
-        *error = "not enough memory for a page of " + std::to_string(w) + " x " + std::to_string(h) + " pixels";
+        *error =
+            "not enough memory for a page of " + std::to_string(w) + " x " + std::to_string(h) + " pixels";
         return false;
     }
     Paint(document, folder, surface, dpi);

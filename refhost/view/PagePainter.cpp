@@ -22,6 +22,16 @@ namespace refhost::view {
 namespace {
 
 const COLORREF kPaper = RGB(255, 255, 255);
+const COLORREF kDesk = RGB(118, 124, 132);
+const COLORREF kShadow = RGB(70, 74, 80);
+constexpr int kShadowOffset = 4;
+
+void FillSolid(HDC dc, const RECT& r, COLORREF color) {
+    if (r.right <= r.left || r.bottom <= r.top) return;
+    HBRUSH brush = CreateSolidBrush(color);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+}
 
 // What shows through where a picture is transparent: the frame's background, or the paper.
 COLORREF Behind(const FrameState& frame) {
@@ -35,12 +45,24 @@ COLORREF Behind(const FrameState& frame) {
 PagePainter::PagePainter(Document& document, std::filesystem::path documentFolder)
     : document_(document), pictures_(std::move(documentFolder)) {}
 
+void PagePainter::paintOnDesk(HDC dc, const RECT& client, const PageMapping& mapping) {
+    RECT paper = mapping.toClient(document_.pageRect());
+    const int s = kShadowOffset;
+    // The paper and its shadow cover [left, right + s) x [top, bottom + s); the desk is the rest.
+    FillSolid(dc, {client.left, client.top, client.right, paper.top}, kDesk);
+    FillSolid(dc, {client.left, paper.bottom + s, client.right, client.bottom}, kDesk);
+    FillSolid(dc, {client.left, paper.top, paper.left, paper.bottom + s}, kDesk);
+    FillSolid(dc, {paper.right + s, paper.top, client.right, paper.bottom + s}, kDesk);
+    FillSolid(dc, {paper.right, paper.top, paper.right + s, paper.top + s}, kDesk);
+    FillSolid(dc, {paper.left, paper.bottom, paper.left + s, paper.bottom + s}, kDesk);
+    FillSolid(dc, {paper.right, paper.top + s, paper.right + s, paper.bottom + s}, kShadow);
+    FillSolid(dc, {paper.left + s, paper.bottom, paper.right, paper.bottom + s}, kShadow);
+    paint(dc, mapping);
+}
+
 void PagePainter::paint(HDC dc, const PageMapping& mapping) {
     CallLogPause pause;  // bodies computing their extents for the view are not the library's calls
-    RECT paper = mapping.toClient(document_.pageRect());
-    HBRUSH white = CreateSolidBrush(kPaper);
-    FillRect(dc, &paper, white);
-    DeleteObject(white);
+    FillSolid(dc, mapping.toClient(document_.pageRect()), kPaper);
     for (bool backdrop : {true, false})
         for (const auto& frame : document_.frames())
             if (frame->element() && (frame->element()->kind() == ELEMENT_WALLPAPER) == backdrop)
@@ -63,7 +85,9 @@ void PagePainter::paintElement(HDC dc, const PageMapping& mapping, const LayoutF
 
 void PagePainter::paintBody(HDC dc, const PageMapping& mapping, const LayoutFrame& frame, Element& element) {
     const FrameState& state = frame.state();
-    PaintContext pc(dc, mapping, element.extent(), state.rect);
+    // A map frame's frame is where its map shows: the map is laid out in it, not stretched to it.
+    D_RECT extent = element.kind() == ELEMENT_MAPFRAME ? state.rect : element.extent();
+    PaintContext pc(dc, mapping, extent, state.rect);
     if (auto* text = dynamic_cast<TextElement*>(&element)) return PaintTitle(pc, text->text());
     if (auto* arrow = dynamic_cast<NorthArrowElement*>(&element)) return PaintNorthArrow(pc, *arrow);
     if (auto* bar = dynamic_cast<ScaleBarElement*>(&element)) return PaintScaleBar(pc, *bar);

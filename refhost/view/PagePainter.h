@@ -17,7 +17,11 @@ public:
     // Picture files named relative to the document are looked for in `documentFolder`.
     explicit PagePainter(Document& document, std::filesystem::path documentFolder = {});
 
+    // The paper and its elements.
     void paint(HDC dc, const PageMapping& mapping);
+    // The page as the view shows it in `client`: on a desk, with a shadow. Each pixel is filled
+    // once: the desk only around the paper and its shadow.
+    void paintOnDesk(HDC dc, const RECT& client, const PageMapping& mapping);
     void paintElement(HDC dc, const PageMapping& mapping, const LayoutFrame& frame);
 
 private:

@@ -55,4 +55,34 @@ void PaintContext::text(const D_DOT& topLeft, std::string_view gbk, const TEXT_I
                          style.font, style.style, style.angle, length(style.spacing), 0);
 }
 
+void PaintContext::line(const std::vector<D_DOT>& body, const LINSTYLE_INFOstruct& style) {
+    std::vector<D_DOT> px;
+    for (const D_DOT& p : body)
+        px.push_back(at(p.x, p.y));
+    device_.DrawLine(px.data(), static_cast<LONG>(px.size()), &style, 0);
+}
+
+void PaintContext::area(const std::vector<D_DOT>& ring, const PATTERN_INFOstruct& fill) {
+    std::vector<D_DOT> px;
+    for (const D_DOT& p : ring)
+        px.push_back(at(p.x, p.y));
+    LONG counts[] = {static_cast<LONG>(px.size())};
+    device_.DrawArea(px.data(), counts, 1, &fill, 0);
+}
+
+LINSTYLE_INFOstruct SolidLine(LONG color, double width) {
+    LINSTYLE_INFOstruct line{};
+    line.lineStyle = 1;
+    line.color = color;
+    line.width = static_cast<float>(width);
+    line.xCoef = line.yCoef = 10.0f;
+    return line;
+}
+
+PATTERN_INFOstruct SolidFill(LONG color) {
+    PATTERN_INFOstruct fill{};
+    fill.fillColor = color;
+    return fill;
+}
+
 }  // namespace refhost::view

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "refhost/services/CallLog.h"
 #include "refhost/services/DisplayDevice.h"
@@ -37,6 +38,9 @@ public:
     DisplayDevice& device() { return device_; }
     // A text of GBK characters at `topLeft` (target pixels) in a style: one DrawTextLine.
     void text(const D_DOT& topLeft, std::string_view gbk, const TEXT_INFO& style);
+    // A polyline and a filled ring of the body (page millimetres) in a style.
+    void line(const std::vector<D_DOT>& body, const LINSTYLE_INFOstruct& style);
+    void area(const std::vector<D_DOT>& ring, const PATTERN_INFOstruct& fill);
 
 private:
     HDC dc_;
@@ -47,5 +51,10 @@ private:
     CallLogPause pause_;  // drawing the page is the host's own business, not the library's
     DisplayDevice device_{"page view device"};
 };
+
+// A plain solid line of a colour number and a width in millimetres.
+LINSTYLE_INFOstruct SolidLine(LONG color, double width);
+// A plain solid fill of a colour number.
+PATTERN_INFOstruct SolidFill(LONG color);
 
 }  // namespace refhost::view

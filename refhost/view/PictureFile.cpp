@@ -32,8 +32,8 @@ PictureRead ReadPng(const fs::path& path) {
         ~Release() { cairo_surface_destroy(s); }
     } release{s};
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS)
-        return Refused(std::string("not a readable PNG image (") + cairo_status_to_string(cairo_surface_status(s)) +
-                       ")");
+        return Refused(std::string("not a readable PNG image (") +
+                       cairo_status_to_string(cairo_surface_status(s)) + ")");
     auto image = std::make_shared<PictureImage>();
     image->width = cairo_image_surface_get_width(s);
     image->height = cairo_image_surface_get_height(s);

@@ -102,7 +102,8 @@ void PaintMissingPicture(PaintContext& pc, const std::string& fileUtf8) {
     std::string name = fileUtf8.empty() ? std::string("(无文件)") : plat::Utf8ToAnsi(fileUtf8);
     TEXT_INFO style{0, 7, 0, kNameHeight, kNameHeight, 0, 0, 3};
     double width = pc.length(TextWidth(name, style));
-    double x = (r.left + r.right) / 2.0 - width / 2, y = (r.top + r.bottom) / 2.0 - pc.length(kNameHeight) / 2;
+    double x = (r.left + r.right) / 2.0 - width / 2,
+           y = (r.top + r.bottom) / 2.0 - pc.length(kNameHeight) / 2;
     pc.text({x, y}, name, style);
 }
 

@@ -25,8 +25,8 @@ std::vector<Tick> TicksOf(const CScaleBarTmpl& t, const CDrs_ScaleBar& b, double
     for (int i = 0; i <= n; ++i)
         ticks.push_back({x0 + i * step, i * b.m_unitDistance, true, 0, i == 0 || i == n});
     for (int k = 1; k < t.m_subTickCount; ++k)
-        ticks.push_back({x0 + k * step / t.m_subTickCount, k * b.m_unitDistance / t.m_subTickCount, false, k,
-                         false});
+        ticks.push_back(
+            {x0 + k * step / t.m_subTickCount, k * b.m_unitDistance / t.m_subTickCount, false, k, false});
     return ticks;
 }
 
@@ -46,15 +46,6 @@ bool Marks(BYTE frequency, const Tick& tick) {
     }
 }
 
-LINSTYLE_INFOstruct SolidLine(LONG color, double width) {
-    LINSTYLE_INFOstruct line{};
-    line.lineStyle = 1;
-    line.color = color;
-    line.width = static_cast<float>(width);
-    line.xCoef = line.yCoef = 10.0f;
-    return line;
-}
-
 class ScaleBarDrawing {
 public:
     ScaleBarDrawing(PaintContext& pc, ScaleBarElement& bar)
@@ -71,25 +62,12 @@ public:
 private:
     double barTop() const { return extent_.ymin + t_.m_barHeight; }
 
-    void line(const std::vector<D_DOT>& body, const LINSTYLE_INFOstruct& style) {
-        std::vector<D_DOT> px;
-        for (const D_DOT& p : body)
-            px.push_back(pc_.at(p.x, p.y));
-        pc_.device().DrawLine(px.data(), static_cast<LONG>(px.size()), &style, 0);
-    }
+    void line(const std::vector<D_DOT>& body, const LINSTYLE_INFOstruct& style) { pc_.line(body, style); }
 
     void block(double x0, double x1, bool filled) {
         double y0 = extent_.ymin, y1 = barTop();
         std::vector<D_DOT> ring = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
-        if (filled) {
-            PATTERN_INFOstruct fill{};
-            fill.fillColor = b_.m_barFillColor;
-            std::vector<D_DOT> px;
-            for (const D_DOT& p : ring)
-                px.push_back(pc_.at(p.x, p.y));
-            LONG counts[] = {static_cast<LONG>(px.size())};
-            pc_.device().DrawArea(px.data(), counts, 1, &fill, 0);
-        }
+        if (filled) pc_.area(ring, SolidFill(b_.m_barFillColor));
         line(ring, SolidLine(b_.m_barLineColor, b_.m_barLineWidth));
     }
 
@@ -130,7 +108,8 @@ private:
     void drawValues(const std::vector<Tick>& ticks) {
         TEXT_INFO style{b_.m_valueFont, b_.m_valueFont2, 0, b_.m_valueHeight, b_.m_valueWidth, 0, 0,
                         b_.m_valueColor};
-        double top = barTop() + std::max(t_.m_tickHeight, t_.m_subTickHeight) + b_.m_valueToBar + b_.m_valueHeight;
+        double top =
+            barTop() + std::max(t_.m_tickHeight, t_.m_subTickHeight) + b_.m_valueToBar + b_.m_valueHeight;
         const Tick* last = nullptr;
         for (const Tick& t : ticks)
             if (Marks(t_.m_valueFreq, t) && (!last || t.x > last->x)) last = &t;

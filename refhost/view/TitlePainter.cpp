@@ -12,8 +12,8 @@ namespace refhost::view {
 namespace {
 
 TEXT_INFO StyleOf(const TEXT_GENERAL_INFO& info) {
-    return TEXT_INFO{info.font,    info.font2, info.style, info.height,
-                     info.width,   info.spacing, info.angle, info.color};
+    return TEXT_INFO{info.font,  info.font2,   info.style, info.height,
+                     info.width, info.spacing, info.angle, info.color};
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ std::pair<unsigned, unsigned> PngSize(const std::string& bytes) {
     auto be32 = [&](size_t at) {
         return (unsigned(static_cast<unsigned char>(bytes[at])) << 24) |
                (unsigned(static_cast<unsigned char>(bytes[at + 1])) << 16) |
-               (unsigned(static_cast<unsigned char>(bytes[at + 2])) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+               (unsigned(static_cast<unsigned char>(bytes[at + 2])) << 8) |
+               static_cast<unsigned char>(bytes[at + 3]);
     };
     if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
     return {be32(16), be32(20)};
@@ -54,7 +55,7 @@ TEST(PageExport, PdfAndSvgHaveThePageSizeInPoints) {
         EXPECT_NEAR(h, kHeightPt, 0.01);
     }
     // Text stays text: the title's characters are in the SVG as glyphs, not as pixels.
-    EXPECT_THAT(ReadFile(dir / "page.SVG"), HasSubstr("<g id=\"glyph"));
+    EXPECT_NE(ReadFile(dir / "page.SVG").find("<symbol overflow=\"visible\" id=\"glyph"), std::string::npos);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);  // no leftovers
 }
 
@@ -82,9 +83,9 @@ TEST(PageExport, PngHasTheSizeTheResolutionGives) {
 TEST(PageExport, RunsAfterAScript) {
     TempDir dir;
     std::string script = dir.write("shot.script", "shot before\n");
-    HostResult r = RunHost({"--script", script, "--screenshots", dir / "shots", "--export", dir / "after.png",
-                            kSample},
-                           {{"PLENARO_LIBRARY", StandInLibrary()}});
+    HostResult r =
+        RunHost({"--script", script, "--screenshots", dir / "shots", "--export", dir / "after.png", kSample},
+                {{"PLENARO_LIBRARY", StandInLibrary()}});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(std::filesystem::exists(dir / "shots/before.png"));
     EXPECT_EQ(PngSize(ReadFile(dir / "after.png")), std::make_pair(2480u, 1754u));
@@ -98,7 +99,8 @@ TEST(PageExport, BadExportOptionsExitWithTwoAndSayWhy) {
     };
     const Case cases[] = {
         {{"--export", dir / "page.bmp"}, "the file must end in .pdf, .svg or .png"},
-        {{"--export", dir / "page.png", "--dpi", "5"}, "--dpi needs dots per inch from 10 to 1200, not \"5\""},
+        {{"--export", dir / "page.png", "--dpi", "5"},
+         "--dpi needs dots per inch from 10 to 1200, not \"5\""},
         {{"--export", dir / "page.png", "--dpi", "high"}, "--dpi needs dots per inch"},
         {{"--dpi", "300"}, "--dpi is the resolution of a PNG export"},
         {{"--export", dir / "page.pdf", "--dpi", "300"}, "--dpi is the resolution of a PNG export"},

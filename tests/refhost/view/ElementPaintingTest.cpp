@@ -50,8 +50,8 @@ TEST_F(ElementPaintingTest, ScaleBarDrawsItsSegmentsTicksAndValuesWithTheUnit) {
     EXPECT_EQ(fills[3].args, (std::vector<int>{1400, 2755, 1600, 2770}));  // the third interval
     EXPECT_EQ(fills[0].state.brush.color, *ScreenColor(1));
     std::vector<plat::DrawRecord> lines = records("Polyline");
-    size_t outlines =
-        std::count_if(lines.begin(), lines.end(), [](const plat::DrawRecord& r) { return r.points.size() == 5; });
+    size_t outlines = std::count_if(lines.begin(), lines.end(),
+                                    [](const plat::DrawRecord& r) { return r.points.size() == 5; });
     EXPECT_EQ(outlines, 8u);
 
     // Ticks stand on the bar's top (y 1.5 mm): main ones 2 mm, the first sub-tick 1 mm.
@@ -92,7 +92,10 @@ TEST_F(ElementPaintingTest, ScaleBarFrequenciesChooseTheTicksAndValues) {
         {SCALEBAR_FREQ_NONE, SCALEBAR_FREQ_NONE, 0, {}},
         {SCALEBAR_FREQ_ENDS, SCALEBAR_FREQ_ENDS, 2, {"0", U8(u8"4千米")}},
         {SCALEBAR_FREQ_MAIN, SCALEBAR_FREQ_MAIN_FIRST_SUB, 5, {"0", "1", "2", "3", U8(u8"4千米"), "0.2"}},
-        {SCALEBAR_FREQ_ALL, SCALEBAR_FREQ_ALL, 9, {"0", "1", "2", "3", U8(u8"4千米"), "0.2", "0.4", "0.6", "0.8"}},
+        {SCALEBAR_FREQ_ALL,
+         SCALEBAR_FREQ_ALL,
+         9,
+         {"0", "1", "2", "3", U8(u8"4千米"), "0.2", "0.4", "0.6", "0.8"}},
     };
     // At 1:12500 the bar is 320 mm long: values 16 mm apart do not run into each other.
     auto& bar = element<ScaleBarElement>(5);
@@ -181,8 +184,8 @@ TEST_F(ElementPaintingTest, TitleTurnedByItsAngleRunsUpwards) {
 // ---- map frame ---------------------------------------------------------------------------------
 
 TEST_F(ElementPaintingTest, MapFramePlacesItsDataByTheFramesScale) {
-    // The sample's data fills its frame exactly (1:50000); a frame made twice as wide keeps the
-    // data's proportions, centred.
+    // The sample's data fills its frame exactly (1:50000); in a frame made twice as wide the data
+    // keeps its proportions, centred, whatever the element's own extent.
     struct Case {
         double width;
         RECT land;
@@ -191,19 +194,18 @@ TEST_F(ElementPaintingTest, MapFramePlacesItsDataByTheFramesScale) {
         {320, {200, 320, 3400, 2570}},
         {640, {200 + 1600, 320, 3400 + 1600, 2570}},
     };
-    auto& map = element<MapFrameElement>(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
-        map.SetFrameSize(c.width, 225);
-        document_->frameByKey(2)->state().rect = map.extent();
+        document_->frameByKey(2)->state().rect.xmax = 20 + c.width;
         paint(2);
         std::vector<plat::DrawRecord> fills = records("FillRgn");
         ASSERT_EQ(fills.size(), 1u);
         EXPECT_EQ(fills[0].args, (std::vector<int>{c.land.left, c.land.top, c.land.right, c.land.bottom}));
-        // A grid line every 5 km: 500000 to 515000 across, 3400000 to 3410000 up.
+        // A grid line every 5 km: 500000 to 515000 across, 3400000 to 3410000 up (the lowest
+        // unlabelled: its label would run into the first one across).
         std::vector<std::string> texts = labelTexts();
-        EXPECT_THAT(texts, ElementsAre("500000", "505000", "510000", "515000", "3400000", "3405000",
-                                       "3410000", U8(u8"某某县土地利用现状图")));
+        EXPECT_THAT(texts, ElementsAre("500000", "505000", "510000", "515000", "3405000", "3410000",
+                                       U8(u8"某某县土地利用现状图")));
     }
 }
 

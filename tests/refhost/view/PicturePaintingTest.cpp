@@ -19,13 +19,15 @@ protected:
     PictureElement& picture() { return element<PictureElement>(8); }
     fs::path scratch() {
         fs::path dir = fs::temp_directory_path() /
-                       ("plenaro-picture-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                       ("plenaro-picture-" +
+                        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(dir);
         return dir;
     }
 };
 
-// The frame is 50 x 15 mm at (350, 20) mm, (3500, 2620) px at its top-left; the sample's logo, 240 x 72 pixels, has the same shape.
+// The frame is 50 x 15 mm at (350, 20) mm, (3500, 2620) px at its top-left; the sample's logo, 240 x 72
+// pixels, has the same shape.
 TEST_F(PicturePaintingTest, ImageIsScaledIntoTheFrame) {
     paint(8);
     std::vector<plat::DrawRecord> blits = records("BitBlt");
