@@ -19,6 +19,7 @@
 #include "refhost/app/PageView.h"
 #include "refhost/app/PlenaroLibrary.h"
 #include "refhost/app/SheetLauncher.h"
+#include "refhost/app/ViewGestures.h"
 #include "refhost/dialogs/InteractiveDialogs.h"
 #include "refhost/document/LayoutDocument.h"
 #include "refhost/model/MessageManager.h"
@@ -174,6 +175,9 @@ void HostRun::play(SheetLauncher& sheets, PageView& view, plat::SdlPresenter* pr
     // A host dialog with no queued answer opens for real: a person answers it in the window, a
     // script with its steps.
     if (presenter || scripted) InstallInteractiveDialogs();
+    // A person zooms and pans; a script's screenshots keep the page where it is.
+    std::optional<ViewGestures> gestures;
+    if (presenter && !scripted) gestures.emplace(view);
     if (options_.element) sheets.open(*options_.element, nullptr);
     view.run();
 }
