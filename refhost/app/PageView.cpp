@@ -19,6 +19,7 @@ constexpr int kHitSlack = 3;            // pixels around a frame that still hit 
 constexpr double kZoomStep = 1.25;      // one wheel notch
 constexpr double kMaxPixelsPerMm = 60;  // a tenth of a millimetre stays visible
 constexpr double kMinZoomOfFit = 0.2;   // the page never shrinks to a dot
+constexpr int kKeepVisible = 40;        // pixels of the paper that panning leaves in the window
 
 const COLORREF kDesk = RGB(118, 124, 132);
 const COLORREF kEdited = RGB(220, 30, 30);
@@ -114,6 +115,16 @@ PageMapping PageView::mapping() const {
     return FitPageMapping(document_.pageRect(), client.right, client.bottom);
 }
 
+// Keeps some of the paper in the client area, so it cannot be lost off the window (and its
+// coordinates stay far from the integer range).
+void PageView::keepInView(PageMapping& m) const {
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    double width = (m.page.xmax - m.page.xmin) * m.scale, height = (m.page.ymax - m.page.ymin) * m.scale;
+    m.left = std::clamp(m.left, kKeepVisible - width, static_cast<double>(client.right - kKeepVisible));
+    m.top = std::clamp(m.top, kKeepVisible - height, static_cast<double>(client.bottom - kKeepVisible));
+}
+
 void PageView::zoomAt(POINT p, int wheelDelta) {
     PageMapping m = mapping();
     RECT client{};
@@ -124,6 +135,7 @@ void PageView::zoomAt(POINT p, int wheelDelta) {
     m.scale = std::clamp(m.scale * factor, fit * kMinZoomOfFit, std::max(fit, kMaxPixelsPerMm));
     m.left = p.x - (under.x - m.page.xmin) * m.scale;
     m.top = p.y - (m.page.ymax - under.y) * m.scale;
+    keepInView(m);
     zoomed_ = m;
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
@@ -132,6 +144,7 @@ void PageView::panBy(int dx, int dy) {
     PageMapping m = mapping();
     m.left += dx;
     m.top += dy;
+    keepInView(m);
     zoomed_ = m;
     InvalidateRect(hwnd_, nullptr, TRUE);
 }

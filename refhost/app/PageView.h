@@ -61,6 +61,7 @@ private:
     void paint(HDC dc);
     void paintSelection(HDC dc, const PageMapping& m) const;
     void hover(POINT client);
+    void keepInView(PageMapping& m) const;
     RECT statusRect() const;
 
     Document& document_;

@@ -120,11 +120,21 @@ PictureRead ReadPictureFile(const fs::path& path) {
     if (!fs::exists(path, ec)) return Refused("no such file");
     if (fs::is_directory(path, ec)) return Refused("a folder, not an image file");
     std::ifstream in(path, std::ios::binary);
-    unsigned char magic[8] = {};
-    if (!in.read(reinterpret_cast<char*>(magic), sizeof magic) && in.gcount() < 3)
+    unsigned char head[24] = {};  // a PNG's signature and the size in its header chunk
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head) && in.gcount() < 3)
         return Refused(in.gcount() == 0 && !in.eof() ? "cannot be read" : "too short to be an image");
-    if (std::memcmp(magic, "\x89PNG\r\n\x1a\n", 8) == 0) return ReadPng(path);
-    if (magic[0] == 0xFF && magic[1] == 0xD8 && magic[2] == 0xFF) return ReadJpeg(path);
+    if (std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) == 0) {
+        // The size is checked before cairo allocates the image it announces.
+        auto be32 = [&](int at) {
+            return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
+                   (std::uint32_t{head[at + 2]} << 8) | head[at + 3];
+        };
+        if (in.gcount() < 24 || TooLarge(be32(16), be32(20)))
+            return Refused(in.gcount() < 24 ? "not a readable PNG image (too short)"
+                                            : "the image is too large");
+        return ReadPng(path);
+    }
+    if (head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) return ReadJpeg(path);
     return Refused("neither a PNG nor a JPEG image");
 }
 

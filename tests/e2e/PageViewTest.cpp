@@ -97,6 +97,12 @@ TEST_F(PageViewTest, WheelZoomsAboutTheMouseAndCtrlZeroFitsAgain) {
 
     wheel(-40);  // zooming out stops at a fifth of the fit
     EXPECT_NEAR(view->mapping().scale, fitted.scale / 5, 1e-9);
+    view->panBy(100000, 100000);  // panning leaves a corner of the paper in the window
+    RECT paper = view->mapping().toClient(document->pageRect());
+    RECT client{};
+    GetClientRect(view->hwnd(), &client);
+    EXPECT_EQ(paper.left, client.right - 40);
+    EXPECT_EQ(paper.top, client.bottom - 40);
 }
 
 TEST_F(PageViewTest, StatusLineNamesTheElementUnderTheMouse) {

@@ -115,6 +115,20 @@ TEST(PictureFileTest, DamagedJpegIsRefusedWithAReason) {
     fs::remove(file);
 }
 
+TEST(PictureFileTest, ImageAnnouncingAHugeSizeIsRefusedBeforeItIsRead) {
+    // A PNG signature and a header chunk claiming 100000 x 100000 pixels, and nothing else.
+    const unsigned char header[] = {0x89, 'P', 'N',  'G',  '\r', '\n', 0x1a, '\n', 0,    0,
+                                    0,    13,  'I',  'H',  'D',  'R',  0,    1,    0x86, 0xa0,
+                                    0,    1,   0x86, 0xa0, 8,    6,    0,    0,    0};
+    std::string png(reinterpret_cast<const char*>(header), sizeof header);
+    fs::path file = fs::temp_directory_path() / "plenaro-huge.png";
+    std::ofstream(file, std::ios::binary) << png;
+    view::PictureRead read = view::ReadPictureFile(file);
+    EXPECT_EQ(read.image, nullptr);
+    EXPECT_EQ(read.error, "the image is too large");
+    fs::remove(file);
+}
+
 TEST(PictureFileTest, ScalingAveragesAndLaysTransparencyOverTheBackground) {
     view::PictureImage image{2, 1, {0xFFFF0000u, 0x00000000u}};  // opaque red, fully transparent
     std::vector<std::uint32_t> one = view::ScalePicture(image, 1, 1, RGB(0, 0, 255));
