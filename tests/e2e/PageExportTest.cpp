@@ -12,6 +12,7 @@ namespace e2e {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::string kSample = SourcePath("examples/sample-layout.json");
 // The sample's page, 420 x 297 mm, in points.
@@ -49,7 +50,7 @@ TEST(PageExport, PdfAndSvgHaveThePageSizeInPoints) {
         SCOPED_TRACE(c.file);
         HostResult r = RunHost({"--export", dir / c.file, kSample});
         ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(r.err, "");
+        EXPECT_THAT(r.err, Not(HasSubstr("plenaro-host:")));  // no warning (a sanitizer may add its summary)
         auto [w, h] = TwoNumbers(ReadFile(dir / c.file), c.size);
         EXPECT_NEAR(w, kWidthPt, 0.01);
         EXPECT_NEAR(h, kHeightPt, 0.01);
