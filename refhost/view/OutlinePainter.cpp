@@ -8,8 +8,6 @@ namespace {
 
 COLORREF KindColor(LONG kind) {
     switch (kind) {
-        case ELEMENT_LEGEND:
-            return RGB(0, 110, 180);
         case ELEMENT_CHART:
             return RGB(0, 140, 140);
         default:
@@ -17,7 +15,7 @@ COLORREF KindColor(LONG kind) {
     }
 }
 
-// "legend 图例 (3)" in GBK: the kind, the name, and the key a script opens it by.
+// "chart 统计图 (7)" in GBK: the kind, the name, and the key a script opens it by.
 std::string FrameLabel(const Element& e) {
     std::string label = KindName(e.kind());
     if (!e.name().empty()) label += " " + plat::Utf8ToAnsi(e.name());

@@ -209,6 +209,36 @@ TEST_F(ElementPaintingTest, MapFramePlacesItsDataByTheFramesScale) {
     }
 }
 
+// ---- legend ------------------------------------------------------------------------------------
+
+// The sample's legend: its title, then three groups in one column, each title above its items.
+TEST_F(ElementPaintingTest, LegendDrawsItsItemsInTheOrderOfItsGroups) {
+    paint(3);
+    EXPECT_THAT(labelTexts(),
+                ElementsAre(U8(u8"图"), U8(u8"例"), U8(u8"居民地及设施"), U8(u8"县城"), U8(u8"乡镇"),
+                            U8(u8"村庄"), U8(u8"交通"), U8(u8"国道"), U8(u8"县道"), U8(u8"铁路"),
+                            U8(u8"土地利用"), U8(u8"耕地"), U8(u8"林地"), U8(u8"水域"), U8(u8"建设用地")));
+    std::vector<Label> texts = labels();
+    for (size_t i = 1; i < texts.size(); ++i)
+        EXPECT_GT(texts[i].y, texts[i - 1].y - 1) << texts[i].text;  // each row below the one before
+    // The symbols by kind: the area items' boxes filled in their colours, in order.
+    std::vector<COLORREF> fills;
+    for (const plat::DrawRecord& r : records("FillRgn"))
+        fills.push_back(r.state.brush.color);
+    std::vector<COLORREF> areas = {*ScreenColor(231), *ScreenColor(194), *ScreenColor(154), *ScreenColor(16)};
+    ASSERT_GE(fills.size(), areas.size());
+    EXPECT_EQ(std::vector<COLORREF>(fills.end() - 4, fills.end()), areas);
+    // The line items' lines across their boxes, in their colours (dashed ones drawn dash by dash).
+    std::vector<COLORREF> lines;
+    for (const plat::DrawRecord& r : recorder_.records()) {
+        bool across = (r.op == "Polyline" && r.points.size() == 2 && r.points[0].y == r.points[1].y) ||
+                      r.op == "LineTo";
+        if (across && (lines.empty() || lines.back() != r.state.pen.color))
+            lines.push_back(r.state.pen.color);
+    }
+    EXPECT_EQ(lines, (std::vector<COLORREF>{*ScreenColor(3), *ScreenColor(138), *ScreenColor(1)}));
+}
+
 // ---- frame border and background ---------------------------------------------------------------
 
 TEST_F(ElementPaintingTest, FrameBackgroundBeneathAndBorderAbove) {
