@@ -221,10 +221,11 @@ TEST_F(ElementPaintingTest, LegendDrawsItsItemsInTheOrderOfItsGroups) {
     std::vector<Label> texts = labels();
     for (size_t i = 1; i < texts.size(); ++i)
         EXPECT_GT(texts[i].y, texts[i - 1].y - 1) << texts[i].text;  // each row below the one before
-    // The symbols by kind: the area items' boxes filled in their colours, in order.
+    // The symbols by kind: the area items' boxes filled in their colours, in order (their hatches
+    // drawn over them in their pattern colours).
     std::vector<COLORREF> fills;
     for (const plat::DrawRecord& r : records("FillRgn"))
-        fills.push_back(r.state.brush.color);
+        if (r.state.brush.style == BS_SOLID) fills.push_back(r.state.brush.color);
     std::vector<COLORREF> areas = {*ScreenColor(231), *ScreenColor(194), *ScreenColor(154), *ScreenColor(16)};
     ASSERT_GE(fills.size(), areas.size());
     EXPECT_EQ(std::vector<COLORREF>(fills.end() - 4, fills.end()), areas);
