@@ -82,7 +82,8 @@ bool WriteVector(Document& document, const fs::path& folder, const fs::path& fil
     if (!PixelSize(document.pageRect(), kVectorDotsPerInch, &w, &h, error)) return false;
     auto image = std::make_shared<plat::Surface>(w, h);
     if (image->width() != w) {
-        *error = "not enough memory for a page of " + std::to_string(w) + " x " + std::to_string(h) + " pixels";
+        *error =
+            "not enough memory for a page of " + std::to_string(w) + " x " + std::to_string(h) + " pixels";
         return false;
     }
     Paint(document, folder, image, kVectorDotsPerInch);
