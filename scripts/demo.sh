@@ -27,5 +27,5 @@ mkdir -p "$out"
 # Screenshots of an earlier tour would mix with this one's.
 rm -f "$out"/*.png
 "$host" --script examples/tour.script --screenshots "$out" --save "$out/layout.json" \
-  --log "$out/calls.jsonl" "$layout"
-echo "demo: wrote the tour to $out (screenshots *.png, the changed layout.json, the call log calls.jsonl)"
+  --log "$out/calls.jsonl" --export "$out/page.pdf" "$layout"
+echo "demo: wrote the tour to $out (screenshots *.png, the changed layout.json, the call log calls.jsonl, the page page.pdf)"

@@ -20,6 +20,8 @@ struct HostOptions {
     std::string screenshots;      // folder of the script's `shot` lines
     std::string save;             // where the document goes after the run
     std::string log;              // where the call log goes (JSON lines)
+    std::string exportFile;       // where the page goes after the run: .pdf, .svg or .png
+    int dpi = 150;                // the resolution of a PNG export
     bool help = false;
 
     // A run that can open a sheet needs the library; listing the elements does not.
