@@ -29,7 +29,9 @@ public:
         bool endWithScript = false;           // when the script is done, end instead of taking real input
     };
 
-    // Opens the window; throws std::runtime_error when there is no display to open it on.
+    // Opens the window; throws std::runtime_error when there is no display to open it on. SDL's
+    // drivers that show nothing (offscreen, dummy) count as no display unless SDL_VIDEODRIVER asks
+    // for them, as tests do.
     explicit SdlPresenter(Options options);
     ~SdlPresenter() override;
     SdlPresenter(const SdlPresenter&) = delete;

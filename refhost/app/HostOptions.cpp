@@ -54,8 +54,10 @@ const std::map<std::string, Setter>& ValueOptions() {
 }
 
 const std::map<std::string, bool HostOptions::*>& Switches() {
-    static const std::map<std::string, bool HostOptions::*> switches = {
-        {"--list", &HostOptions::list}, {"--window", &HostOptions::window}, {"--help", &HostOptions::help}};
+    static const std::map<std::string, bool HostOptions::*> switches = {{"--list", &HostOptions::list},
+                                                                        {"--window", &HostOptions::window},
+                                                                        {"--help", &HostOptions::help},
+                                                                        {"--version", &HostOptions::version}};
     return switches;
 }
 
@@ -115,7 +117,7 @@ ParsedOptions ParseHostOptions(const std::vector<std::string>& args) {
             return parsed;
         }
     }
-    if (o.help) return parsed;
+    if (o.help || o.version) return parsed;
     if (positional.empty()) {
         parsed.error = "no layout document given";
     } else if (positional.size() > 1) {
@@ -146,6 +148,7 @@ Options:
   --save FILE         write the document to FILE after the run
   --log FILE          write the call log to FILE after the run, one JSON object a line
   --help              show this text
+  --version           show the version
 
 Without --script and without --window the run is headless with no input: a sheet opened with
 --element is cancelled at once. That is useful with --list, or to check that cancelling gives

@@ -21,6 +21,7 @@ struct HostOptions {
     std::string save;             // where the document goes after the run
     std::string log;              // where the call log goes (JSON lines)
     bool help = false;
+    bool version = false;         // print the version
 
     // A run that can open a sheet needs the library; listing the elements does not.
     bool opensSheets() const { return element.has_value() || !script.empty() || window; }

@@ -19,11 +19,11 @@
 #include "refhost/app/PageView.h"
 #include "refhost/app/PlenaroLibrary.h"
 #include "refhost/app/SheetLauncher.h"
+#include "refhost/dialogs/InteractiveDialogs.h"
 #include "refhost/document/LayoutDocument.h"
 #include "refhost/model/MessageManager.h"
 #include "refhost/services/CallLog.h"
 #include "refhost/services/Responders.h"
-#include "refhost/dialogs/InteractiveDialogs.h"
 
 namespace refhost::app {
 namespace {
@@ -237,6 +237,10 @@ int RunHost(const std::vector<std::string>& args) {
     }
     if (o.help) {
         std::cout << HelpText() << std::flush;
+        return kExitDone;
+    }
+    if (o.version) {
+        std::cout << "plenaro-host " << PLENARO_VERSION << "\n" << std::flush;
         return kExitDone;
     }
     std::string problem = CheckInputs(o);
