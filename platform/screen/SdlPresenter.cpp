@@ -159,6 +159,17 @@ void SdlPresenter::postText(const std::string& utf8) {
     }
 }
 
+void SdlPresenter::postKey(const char* sdlKeyName) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.windowID = SDL_GetWindowID(window_);
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = SDL_GetKeyFromName(sdlKeyName);
+        SDL_PushEvent(&e);
+    }
+}
+
 void SdlPresenter::postClose() {
     SDL_Event e{};
     e.type = SDL_QUIT;
