@@ -61,6 +61,8 @@ void ResetWindowSystem();           // destroys all windows, clears queue, timer
 // Dialog manager pieces used by the loop.
 bool DialogManagerHandles(HWND dlg, const MSG& msg);
 void DialogFocus(HWND dlg, HWND ctl);  // as the Tab key gives focus: an edit selects all
+// The focus moved to `focus`: the default-button frame of its dialog follows it.
+void MoveDefaultFrameWithFocus(HWND focus);
 
 void RunCreationHook(HWND hwnd);
 void PaintNonClient(HWND hwnd);
