@@ -12,7 +12,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)"
+# Only what the tour needs: the host program, the library it loads and the map database. The tests
+# and benchmarks are built by scripts/test.sh.
+cmake --build --preset default -j "$(nproc)" --target plenaro-host plenaro plenaro-map-database
 
 host=./build/default/bin/plenaro-host
 layout=examples/sample-layout.json

@@ -72,8 +72,10 @@ const std::map<std::string, Setter>& ValueOptions() {
 }
 
 const std::map<std::string, bool HostOptions::*>& Switches() {
-    static const std::map<std::string, bool HostOptions::*> switches = {
-        {"--list", &HostOptions::list}, {"--window", &HostOptions::window}, {"--help", &HostOptions::help}};
+    static const std::map<std::string, bool HostOptions::*> switches = {{"--list", &HostOptions::list},
+                                                                        {"--window", &HostOptions::window},
+                                                                        {"--help", &HostOptions::help},
+                                                                        {"--version", &HostOptions::version}};
     return switches;
 }
 
@@ -133,7 +135,7 @@ ParsedOptions ParseHostOptions(const std::vector<std::string>& args) {
             return parsed;
         }
     }
-    if (o.help) return parsed;
+    if (o.help || o.version) return parsed;
     if (seen["--dpi"] &&
         (o.exportFile.empty() || view::ExportFormatOf(o.exportFile) != view::ExportFormat::kPng)) {
         parsed.error = "--dpi is the resolution of a PNG export: give it with --export FILE.png";
@@ -172,6 +174,7 @@ Options:
                       at its real size: FILE.pdf or FILE.svg in points, FILE.png in pixels
   --dpi N             the resolution of a PNG export, 10 to 1200 (default 150)
   --help              show this text
+  --version           show the version
 
 Without --script and without --window the run is headless with no input: a sheet opened with
 --element is cancelled at once. That is useful with --list, or to check that cancelling gives

@@ -23,6 +23,7 @@ struct HostOptions {
     std::string exportFile;       // where the page goes after the run: .pdf, .svg or .png
     int dpi = 150;                // the resolution of a PNG export
     bool help = false;
+    bool version = false;         // print the version
 
     // A run that can open a sheet needs the library; listing the elements does not.
     bool opensSheets() const { return element.has_value() || !script.empty() || window; }

@@ -253,6 +253,10 @@ int RunHost(const std::vector<std::string>& args) {
         std::cout << HelpText() << std::flush;
         return kExitDone;
     }
+    if (o.version) {
+        std::cout << "plenaro-host " << PLENARO_VERSION << "\n" << std::flush;
+        return kExitDone;
+    }
     std::string problem = CheckInputs(o);
     if (problem.empty()) problem = CheckOutputs(o);
     if (!problem.empty()) {
