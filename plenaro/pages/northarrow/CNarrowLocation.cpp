@@ -221,9 +221,15 @@ void CNarrowLocation::OnMoreStyles() {
         CGDataBase database;
         if (database.Open(&server, selection.database) > 0) {
             if (m_pTmpl) {
+                // The first style chosen keeps the template it replaces, for Cancel.
+                std::unique_ptr<CNArrowTmpl> before;
+                if (!m_pTmplBeforeStyle) before = std::make_unique<CNArrowTmpl>(*m_pTmpl);
                 CDrs_NArrow scratch;
                 LONG styleNo = 0, reserved = 0;
-                if (SelectNArrowStyle(&database, m_pTmpl, &scratch, &styleNo, &reserved) >= 1) Redraw();
+                if (SelectNArrowStyle(&database, m_pTmpl, &scratch, &styleNo, &reserved) >= 1) {
+                    if (before) m_pTmplBeforeStyle = std::move(before);
+                    Redraw();
+                }
             }
             database.Close();
         }
@@ -240,6 +246,7 @@ D_RECT CNarrowLocation::RefitFrame(const D_RECT& frame, const D_RECT& before, co
 }
 
 void CNarrowLocation::OnOK() {
+    m_pTmplBeforeStyle.reset();  // the chosen style is confirmed
     if (m_pElement) {
         D_RECT before{};
         m_pElement->GetElementRect(&before);
@@ -262,6 +269,28 @@ void CNarrowLocation::OnOK() {
         }
     }
     CGUIPPropertyPage::OnOK();
+}
+
+// The style taken from a database goes back out of the element's template; the view shows the
+// old arrow again.
+void CNarrowLocation::OnCancel() {
+    if (m_pTmplBeforeStyle && m_pTmpl) {
+        *m_pTmpl = *m_pTmplBeforeStyle;
+        RedrawFrame();
+    }
+    m_pTmplBeforeStyle.reset();
+    CGUIPPropertyPage::OnCancel();
+}
+
+void CNarrowLocation::RedrawFrame() {
+    ILayoutFrame* frame = nullptr;
+    if (m_pViewPort) m_pViewPort->GetCurrentFrame(&frame);
+    if (!frame) return;
+    D_RECT rect{};
+    short flag = 0;
+    frame->GetFrameRect(&rect, &flag);
+    frame->Release();
+    RedrawView(rect, flag);
 }
 
 void CNarrowLocation::RedrawView(const D_RECT& rect, short flag) {

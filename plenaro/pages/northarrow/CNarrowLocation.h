@@ -1,8 +1,11 @@
 // The tab "指北针属性" of a north arrow: a live drawing of the element's template, the arrow's
 // colour and angle, and "更多样式", which loads another style from a map database straight into
 // the element's template. OK writes the colour and angle into the element's style record and
-// refits the element's frame to the element's new extent.
+// refits the element's frame to the element's new extent. Cancel puts back the template that
+// "更多样式" replaced.
 #pragma once
+
+#include <memory>
 
 #include "host/Host.h"
 #include "platform/afx/Afx.h"
@@ -18,6 +21,7 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
 
     // Fits the frame rectangle `frame` to an element whose extent went from `before` to `after`:
     // the lower-left corner stays, each size scales with the element's. A direction in which the
@@ -48,6 +52,8 @@ protected:
     ICartoElement* m_pElement = nullptr;
     IFrameViewPort* m_pViewPort = nullptr;
     IGisDocument* m_pDocument = nullptr;
+    // The template before the first style taken from a database since the sheet opened (or OK).
+    std::unique_ptr<CNArrowTmpl> m_pTmplBeforeStyle;
 
 private:
     // Draws the template into static 1050 on `dc`, or on a context of the page when null.
@@ -55,4 +61,6 @@ private:
     void LookUpScreenColor();
     // Asks the view to redraw the frame rectangle `rect` (page millimetres).
     void RedrawView(const D_RECT& rect, short flag);
+    // Asks the view to redraw the element's frame where it is now.
+    void RedrawFrame();
 };
