@@ -41,10 +41,8 @@ void CheckCut(std::string_view text, size_t limit, const std::vector<size_t>& bo
 
     std::vector<char> field(limit + 1, 'x');
     plat::CopyToField(field.data(), field.size(), text);
-    std::string_view copied = refhost::FieldText(field.data(), field.size());
-    if (copied != plat::GbkCut(text.substr(0, text.find('\0')), limit))
-        fuzz::Fail("a field that is not the cut text");
-    for (size_t i = copied.size(); i < field.size(); ++i)
+    if (std::string_view(field.data(), cut.size()) != cut) fuzz::Fail("a field that does not begin with the cut text");
+    for (size_t i = cut.size(); i < field.size(); ++i)
         if (field[i] != '\0') fuzz::Fail("a field not filled with zeros behind its text");
 }
 
@@ -81,8 +79,10 @@ void CheckConversions(std::string_view text) {
 
 }  // namespace
 
-// Input: a limit byte, then the text.
+// Input: a limit byte, then the text (at most 4 kB: the checks of every offset take quadratic time,
+// and the texts of controls and records are short).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > 4097) return 0;
     fuzz::FuzzInput in(data, size);
     size_t limit = in.take<uint8_t>();
     std::string_view text = in.rest();
