@@ -25,11 +25,6 @@ namespace {
 constexpr int kColumns = 16;
 constexpr int kCellSize = 18;
 
-// The grid cell of a colour number; -1 for "no colour" (0) and numbers outside the library.
-int CellOf(long long colorNo) {
-    return colorNo >= 1 && colorNo <= kColorCount ? static_cast<int>(colorNo - 1) : -1;
-}
-
 }  // namespace
 
 // A number outside the library opens at the nearest end of the range, so the dialog never holds
@@ -46,7 +41,7 @@ BOOL CColorPickerDialog::OnInitDialog() {
         FillColorCell(dc, swatch, cell + 1);
     });
     CHostDialog::OnInitDialog();
-    grid_.SetCurSel(CellOf(color_));
+    grid_.SetCurSel(grid_.CellOfNumber(color_, 1));
     showInfo(color_);
     if (!allowNone_) GetDlgItem(ids::kNoColor)->ShowWindow(SW_HIDE);
     GotoDlgCtrl(&grid_);
@@ -84,7 +79,7 @@ void CColorPickerDialog::OnNumberChange() {
     GetDlgItemText(ids::kNumber, text);
     long long number = 0;
     if (!afx::ParseSigned(text, LLONG_MIN, LLONG_MAX, &number)) return;
-    int cell = CellOf(number);
+    int cell = grid_.CellOfNumber(number, 1);  // none for "no colour" (0) too
     grid_.SetCurSel(cell);
     showInfo(cell + 1);
 }
