@@ -9,23 +9,19 @@
 
 namespace {
 
-void CheckReals(const std::string& text) {
-    double d = 0;
-    if (afx::ParseDouble(text.c_str(), &d)) {
-        if (!std::isfinite(d)) fuzz::Fail("a double read that is not finite");
-        std::string shown = afx::FormatDouble(d);
-        double back = 0;
-        if (!afx::ParseDouble(shown.c_str(), &back)) fuzz::Fail("a shown double does not read back");
-        if (afx::FormatDouble(back) != shown) fuzz::Fail("a shown double changes when read back");
-    }
-    float f = 0;
-    if (afx::ParseFloat(text.c_str(), &f)) {
-        if (!std::isfinite(f)) fuzz::Fail("a float read that is not finite");
-        std::string shown = afx::FormatFloat(f);
-        float back = 0;
-        if (!afx::ParseFloat(shown.c_str(), &back)) fuzz::Fail("a shown float does not read back");
-        if (afx::FormatFloat(back) != shown) fuzz::Fail("a shown float changes when read back");
-    }
+// A real that reads is finite, and the text shown for it reads back to a value shown the same way.
+template <class Real>
+void CheckReal(const std::string& text, bool (*parse)(const char*, Real*), std::string (*format)(Real),
+               const char* kind) {
+    Real value = 0;
+    if (!parse(text.c_str(), &value)) return;
+    if (!std::isfinite(value)) fuzz::Fail((std::string("a ") + kind + " read that is not finite").c_str());
+    std::string shown = format(value);
+    Real back = 0;
+    if (!parse(shown.c_str(), &back))
+        fuzz::Fail((std::string("a shown ") + kind + " does not read back").c_str());
+    if (format(back) != shown)
+        fuzz::Fail((std::string("a shown ") + kind + " changes when read back").c_str());
 }
 
 void CheckIntegers(fuzz::FuzzInput& in, const std::string& text) {
@@ -49,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     in.take<long long>();
     in.take<unsigned long long>();
     std::string text(in.rest());
-    CheckReals(text);
+    CheckReal<double>(text, afx::ParseDouble, afx::FormatDouble, "double");
+    CheckReal<float>(text, afx::ParseFloat, afx::FormatFloat, "float");
     CheckIntegers(limits, text);
     return 0;
 }
