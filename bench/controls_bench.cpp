@@ -1,7 +1,10 @@
 // Costs of the standard controls: one typed character into an edit whose change notification
 // reaches its dialog (target 20 us, the paint that follows excluded), and a full paint of the
-// control gallery, 456 x 288 pixels with about 30 controls (target 1 ms).
+// control gallery, 456 x 288 pixels with about 30 controls (target 1 ms); a double click on a long
+// word (linear in its length).
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "platform/screen/Screen.h"
 #include "platform/win/ModalLoop.h"
@@ -83,3 +86,27 @@ void GalleryFullPaint(benchmark::State& state) {
 BENCHMARK(GalleryFullPaint);
 
 }  // namespace
+
+// A double click selects the word under the pointer: linear in the word's length. The word is
+// Chinese and ASCII mixed, so every step meets GBK pairs.
+void DoubleClickLongWord(benchmark::State& state) {
+    HWND dlg = OpenGallery();
+    HWND edit = GetDlgItem(dlg, kGalleryEdit);
+    std::string word;
+    while (word.size() < static_cast<size_t>(state.range(0)))
+        word += "地图x";
+    SetWindowTextA(edit, ("a " + word + " b").c_str());
+    RECT client;
+    GetClientRect(edit, &client);
+    LPARAM middle = MAKELPARAM(client.right / 2, client.bottom / 2);
+    for (auto _ : state) {
+        SendMessageA(edit, WM_LBUTTONDBLCLK, MK_LBUTTON, middle);
+        SendMessageA(edit, WM_LBUTTONUP, 0, middle);
+    }
+    DWORD start = 0, end = 0;
+    SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (end - start != word.size()) state.SkipWithError("the double click did not select the word");
+    state.SetComplexityN(state.range(0));
+    plat::Screen::instance().reset();
+}
+BENCHMARK(DoubleClickLongWord)->RangeMultiplier(2)->Range(2500, 40000)->Complexity();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the demo need.
-# Idempotent: when every package is present it installs nothing.
+# Installs the Debian packages the build, the tests and the demo need; `setup.sh fuzz` adds AFL++
+# for the fuzz preset. Idempotent: when every package is present it installs nothing.
 set -euo pipefail
 
 packages=(
@@ -10,6 +10,7 @@ packages=(
   fonts-wqy-microhei fonts-arphic-uming fontconfig
   xvfb xauth
 )
+[ "${1:-}" = fuzz ] && packages+=(afl++)
 
 missing=()
 for p in "${packages[@]}"; do

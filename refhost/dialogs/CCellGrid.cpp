@@ -61,6 +61,11 @@ void CCellGrid::SetCells(int count, int columns, int cellHeight, Painter painter
     if (m_hWnd) Invalidate();
 }
 
+int CCellGrid::CellOfNumber(long long number, long long firstNumber) const {
+    if (number < firstNumber || number - firstNumber >= count_) return -1;
+    return static_cast<int>(number - firstNumber);
+}
+
 void CCellGrid::SetCurSel(int cell) {
     selected_ = cell >= 0 && cell < count_ ? cell : -1;
     if (selected_ >= 0) EnsureVisible(selected_);

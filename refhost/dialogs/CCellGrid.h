@@ -30,6 +30,9 @@ public:
     using Painter = std::function<void(CDC& dc, int cell, const CRect& box)>;
     void SetCells(int count, int columns, int cellHeight, Painter painter);
     int GetCount() const { return count_; }
+    // The cell of `number` in a grid whose cell 0 holds `firstNumber`, or -1 when the grid has none;
+    // any 64-bit number, typed or given, is safe.
+    int CellOfNumber(long long number, long long firstNumber) const;
     int GetCurSel() const { return selected_; }
     void SetCurSel(int cell);  // -1 selects none
     int CellFromPoint(CPoint p) const;

@@ -1,7 +1,11 @@
 #include "refhost/dialogs/CColorPickerDialog.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <string>
+
+#include "platform/afx/NumberText.h"
 
 #include "refhost/dialogs/StyleSamples.h"
 #include "refhost/resources/DialogIds.h"
@@ -23,8 +27,12 @@ constexpr int kCellSize = 18;
 
 }  // namespace
 
+// A number outside the library opens at the nearest end of the range, so the dialog never holds
+// a colour it could not show.
 CColorPickerDialog::CColorPickerDialog(LONG colorNo, bool allowNone, CWnd* parent)
-    : CHostDialog(ids::kColorPicker, parent), color_(colorNo), allowNone_(allowNone) {}
+    : CHostDialog(ids::kColorPicker, parent),
+      color_(std::clamp<LONG>(colorNo, allowNone ? 0 : 1, kColorCount)),
+      allowNone_(allowNone) {}
 
 BOOL CColorPickerDialog::OnInitDialog() {
     grid_.SetCells(kColorCount, kColumns, kCellSize, [](CDC& dc, int cell, const CRect& box) {
@@ -33,7 +41,7 @@ BOOL CColorPickerDialog::OnInitDialog() {
         FillColorCell(dc, swatch, cell + 1);
     });
     CHostDialog::OnInitDialog();
-    grid_.SetCurSel(color_ - 1);
+    grid_.SetCurSel(grid_.CellOfNumber(color_, 1));
     showInfo(color_);
     if (!allowNone_) GetDlgItem(ids::kNoColor)->ShowWindow(SW_HIDE);
     GotoDlgCtrl(&grid_);
@@ -65,12 +73,15 @@ void CColorPickerDialog::OnGridDoubleClick() {
     OnOK();
 }
 
+// A typed number outside the library selects no cell and shows "无颜色"; OK then refuses it.
 void CColorPickerDialog::OnNumberChange() {
-    BOOL read = FALSE;
-    int number = static_cast<int>(GetDlgItemInt(ids::kNumber, &read));
-    if (!read) return;
-    grid_.SetCurSel(number - 1);
-    showInfo(number);
+    CString text;
+    GetDlgItemText(ids::kNumber, text);
+    long long number = 0;
+    if (!afx::ParseSigned(text, LLONG_MIN, LLONG_MAX, &number)) return;
+    int cell = grid_.CellOfNumber(number, 1);  // none for "no colour" (0) too
+    grid_.SetCurSel(cell);
+    showInfo(cell + 1);
 }
 
 void CColorPickerDialog::OnNoColor() {

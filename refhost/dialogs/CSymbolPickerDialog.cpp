@@ -1,6 +1,9 @@
 #include "refhost/dialogs/CSymbolPickerDialog.h"
 
+#include <climits>
+
 #include "host/services/Pickers.h"
+#include "platform/afx/NumberText.h"
 #include "refhost/dialogs/StyleSamples.h"
 #include "refhost/resources/DialogIds.h"
 
@@ -49,7 +52,7 @@ BOOL CSymbolPickerDialog::OnInitDialog() {
                    patterns_ ? kPatternCellHeight : kLineCellHeight,
                    [this](CDC& dc, int cell, const CRect& box) { drawCell(dc, cell, box); });
     CHostDialog::OnInitDialog();
-    grid_.SetCurSel(static_cast<int>(number_ - first()));
+    grid_.SetCurSel(grid_.CellOfNumber(number_, first()));
     showInfo(number_);
     GotoDlgCtrl(&grid_);
     return FALSE;  // the focus is set
@@ -111,12 +114,15 @@ void CSymbolPickerDialog::OnGridDoubleClick() {
     OnOK();
 }
 
+// A typed number outside the library, up to the ends of a 64-bit integer, selects no cell.
 void CSymbolPickerDialog::OnNumberChange() {
-    BOOL read = FALSE;
-    int number = static_cast<int>(GetDlgItemInt(ids::kNumber, &read));
-    if (!read) return;
-    grid_.SetCurSel(static_cast<int>(number - first()));
-    showInfo(number);
+    CString text;
+    GetDlgItemText(ids::kNumber, text);
+    long long number = 0;
+    if (!afx::ParseSigned(text, LLONG_MIN, LLONG_MAX, &number)) return;
+    int cell = grid_.CellOfNumber(number, first());
+    grid_.SetCurSel(cell);
+    showInfo(cell < 0 ? first() - 1 : first() + cell);
 }
 
 }  // namespace refhost

@@ -10,6 +10,93 @@ namespace refhost {
 
 namespace {
 
+// The parser's own messages, without their "[json.exception.parse_error.101] " prefix.
+std::string ParseMessage(const std::string& what) {
+    size_t close = what.find("] ");
+    return "bad JSON: " + (what.rfind("[json.exception", 0) == 0 && close != std::string::npos
+                               ? what.substr(close + 2)
+                               : what);
+}
+
+// Builds the value while the parser reads the text, knowing at each step where in the document it
+// is, so that a number out of range or nesting too deep is refused with its place.
+class JsonBuilder {
+public:
+    explicit JsonBuilder(Json& root) : root_(root) {}
+
+    bool null() { return add(nullptr); }
+    bool boolean(bool value) { return add(value); }
+    bool number_integer(Json::number_integer_t value) { return add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return add(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return add(value); }
+    bool string(Json::string_t& value) { return add(std::move(value)); }
+    bool binary(Json::binary_t&) { return false; }  // JSON text has none
+    bool start_object(std::size_t) { return open(Json::object()); }
+    bool start_array(std::size_t) { return open(Json::array()); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(Json::string_t& name) {
+        Level& level = levels_.back();
+        level.key = name;
+        member_ = &(*level.value)[name];
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& e) {
+        if (e.id == kNumberOverflow)
+            throw DocumentError(where(), "number " + token + " is too large for a double");
+        throw DocumentError("", ParseMessage(e.what()));
+    }
+
+private:
+    static constexpr int kNumberOverflow = 406;  // the parser's out_of_range.406
+    struct Level {
+        Json* value;
+        std::string key;  // objects: the member being read
+    };
+
+    Json* add(Json value) {
+        if (levels_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Json& parent = *levels_.back().value;
+        if (!parent.is_array()) {
+            *member_ = std::move(value);
+            return member_;
+        }
+        parent.push_back(std::move(value));
+        return &parent.back();
+    }
+    bool open(Json container) {
+        if (levels_.size() >= static_cast<size_t>(kMaxJsonDepth))
+            throw DocumentError(where(), "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        levels_.push_back({add(std::move(container)), {}});
+        return true;
+    }
+    bool close() {
+        levels_.pop_back();
+        return true;
+    }
+    // The place of the value being read: "elements[1].mapFrame.dataRect[0]".
+    std::string where() const {
+        std::string path;
+        for (size_t i = 0; i < levels_.size(); ++i) {
+            const Level& level = levels_[i];
+            if (level.value->is_array()) {
+                size_t index = level.value->size() - (i + 1 < levels_.size() ? 1 : 0);
+                path += "[" + std::to_string(index) + "]";
+            } else {
+                path += (path.empty() ? "" : ".") + level.key;
+            }
+        }
+        return path;
+    }
+
+    Json& root_;
+    std::vector<Level> levels_;  // the open arrays and objects, outermost first
+    Json* member_ = nullptr;     // where the next value of the innermost object goes
+};
+
 double FiniteNumber(const Json& v, const std::string& path) {
     if (!v.is_number()) throw DocumentError(path, "expected a number");
     double d = v.get<double>();
@@ -18,6 +105,13 @@ double FiniteNumber(const Json& v, const std::string& path) {
 }
 
 }  // namespace
+
+Json ParseJsonText(std::string_view text) {
+    Json root;
+    JsonBuilder builder(root);
+    Json::sax_parse(text.begin(), text.end(), &builder);
+    return root;
+}
 
 ObjectReader::ObjectReader(const Json& value, std::string path) : value_(value), path_(std::move(path)) {
     if (!value_.is_object()) throw DocumentError(path_, "expected an object");

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/HostApi.h"
@@ -12,6 +13,15 @@
 #include "refhost/records/RecordFields.h"
 
 namespace refhost {
+
+// The deepest nesting of arrays and objects a document may have; a layout needs fewer than ten.
+inline constexpr int kMaxJsonDepth = 64;
+
+// Parses JSON text. Throws DocumentError for bad JSON ("bad JSON: parse error at line 3, column
+// 11: ..."), for a number too large for a double and for nesting deeper than kMaxJsonDepth, the
+// last two naming the place ("elements[1].mapFrame.dataRect[0]: ..."). Never recurses, so no
+// text can exhaust the stack.
+Json ParseJsonText(std::string_view text);
 
 class ObjectReader {
 public:

@@ -101,22 +101,15 @@ void Pretty(const Json& value, int indent, std::string& out) {
     }
 }
 
-std::string ParseMessage(const std::string& what) {
-    size_t close = what.find("] ");
-    return "bad JSON: " + (what.rfind("[json.exception", 0) == 0 && close != std::string::npos
-                               ? what.substr(close + 2)
-                               : what);
-}
-
 }  // namespace
 
 LoadResult LoadDocumentText(std::string_view text) {
     LoadResult result;
     Json root;
     try {
-        root = Json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        result.error = ParseMessage(e.what());
+        root = ParseJsonText(text);
+    } catch (const DocumentError& e) {
+        result.error = e.what();
         return result;
     }
     CallLogPause quiet;  // loading is the host's own set-up, not calls to log

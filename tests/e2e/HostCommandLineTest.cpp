@@ -92,10 +92,20 @@ TEST(HostCommandLine, RefusedDocumentExitsWithTwoNamingThePlace) {
     std::string text = ReadFile(kSample);
     std::string inverted = text;
     inverted.replace(inverted.find("[155.5, 275.0, 264.5, 285.0]"), 28, "[264.5, 275.0, 155.5, 285.0]");
+    std::string huge = text;
+    huge.replace(huge.find("[500000.0,"), 10, "[-1e999,");
+    // A hundred thousand arrays deep inside an element, where reading the element meets them.
+    std::string deep = text;
+    deep.insert(deep.find("\"mapName\""),
+                "\"deep\": " + std::string(100000, '[') + std::string(100000, ']') + ", ");
     const UsageCase cases[] = {
         {{dir / "absent.json"}, dir / "absent.json" + ": cannot be read"},
         {{dir.write("broken.json", "{\"format\": ")}, dir / "broken.json" + ": "},
         {{dir.write("inverted.json", inverted)}, "elements[0].frame.rect"},
+        {{dir.write("huge.json", huge)},
+         "elements[1].mapFrame.dataRect[0]: number -1e999 is too large for a double"},
+        {{dir.write("deep.json", deep)}, "elements[1].mapFrame.deep[0][0][0]"},
+        {{dir.write("deep.json", deep)}, "[0][0]: nested deeper than 64 levels"},
     };
     for (const UsageCase& c : cases) {
         SCOPED_TRACE(c.args[0]);

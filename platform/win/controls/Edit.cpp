@@ -547,16 +547,17 @@ void Edit::moveCaret(size_t pos, bool extend) {
     invalidate();
 }
 
+// A word runs between blanks and line ends. Those are single bytes below every GBK trail byte, so
+// the byte after one always starts a character: the start is found by a plain byte scan backwards,
+// in time linear in the word's length.
 void Edit::selectWord(size_t pos) {
     const std::string& t = text();
+    auto breaksWords = [](char c) { return IsBlank(c) || c == '\r' || c == '\n'; };
     size_t start = pos, end = pos;
-    while (end < t.size() && !IsBlank(t[end]) && t[end] != '\r' && t[end] != '\n')
+    while (end < t.size() && !breaksWords(t[end]))
         end = nextBoundary(end);
-    while (start > 0) {
-        size_t p = prevBoundary(start);
-        if (IsBlank(t[p]) || t[p] == '\r' || t[p] == '\n') break;
-        start = p;
-    }
+    while (start > 0 && !breaksWords(t[start - 1]))
+        --start;
     anchor_ = start;
     caret_ = end;
     run_ = Run::None;

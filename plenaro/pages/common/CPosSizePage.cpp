@@ -1,5 +1,7 @@
 #include "plenaro/pages/common/CPosSizePage.h"
 
+#include <algorithm>
+
 using plenaro::HostRef;
 using plenaro::QueryHost;
 
@@ -71,9 +73,27 @@ void CPosSizePage::OnChangeField() {
 }
 
 void CPosSizePage::OnOK() {
-    UpdateData(TRUE);  // a refused field keeps its last good value, which is what gets written
+    m_bCentred = false;  // the centring is confirmed
+    UpdateData(TRUE);    // a refused field keeps its last good value, which is what gets written
     Apply();
     CGUIPPropertyPage::OnOK();
+}
+
+// Puts a centred frame back and redraws both its places.
+void CPosSizePage::OnCancel() {
+    if (m_bCentred && m_pFrame) {
+        D_RECT centred;
+        short valid = 0;
+        m_pFrame->GetFrameRect(&centred, &valid);
+        const D_RECT& old = m_rectBeforeCentring;
+        m_pFrame->SetFrameRect(old.xmin, old.ymin, old.xmax, old.ymax);
+        HostRef<IGisDocument> document = CurrentDocument();
+        D_RECT both{std::min(old.xmin, centred.xmin), std::min(old.ymin, centred.ymin),
+                    std::max(old.xmax, centred.xmax), std::max(old.ymax, centred.ymax)};
+        plenaro::RedrawViewRect(m_pViewPort, document, both, m_validBeforeCentring);
+    }
+    m_bCentred = false;
+    CGUIPPropertyPage::OnCancel();
 }
 
 // Writes the fields into the frame. A text element keeps its frame's size (its text decides it)
@@ -136,6 +156,11 @@ void CPosSizePage::OnCentre() {
     D_RECT rect;
     short valid = 0;
     m_pFrame->GetFrameRect(&rect, &valid);
+    if (!m_bCentred) {
+        m_rectBeforeCentring = rect;
+        m_validBeforeCentring = valid;
+        m_bCentred = true;
+    }
     double dx = (rect.xmin + rect.xmax) * 0.5 - (paper.xmin + paper.xmax) * 0.5;
     double dy = (rect.ymin + rect.ymax) * 0.5 - (paper.ymin + paper.ymax) * 0.5;
     double left = rect.xmin - dx;

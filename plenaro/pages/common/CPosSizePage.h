@@ -1,6 +1,7 @@
 // The tab "位置与大小": the lower-left corner and the size of the edited element's frame on the
 // layout page, in page millimetres, with a button to centre the element on the page. It works on
-// the frame the viewport reports for the element being edited.
+// the frame the viewport reports for the element being edited. Centring moves the frame at once;
+// Cancel puts it back where the sheet found it.
 #pragma once
 
 #include "plenaro/controls/CMyPositiveEdit.h"
@@ -16,6 +17,7 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -34,6 +36,9 @@ protected:
     float m_fWidth = 0;
     plenaro::HostRef<ILayoutFrame> m_pFrame;
     plenaro::HostRef<IFrameViewPort> m_pViewPort;
+    bool m_bCentred = false;        // the frame was centred since the sheet opened (or OK)
+    D_RECT m_rectBeforeCentring{};  // the frame before the first centring, for Cancel
+    short m_validBeforeCentring = 0;
 
 private:
     void Apply();

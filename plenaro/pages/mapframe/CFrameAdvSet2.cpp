@@ -236,8 +236,29 @@ void CFrameAdvSet2::ReadMapScale(IMapItem* item) {
     UpdateData(FALSE);
 }
 
+// The first size sent keeps the extent it replaces, which Cancel puts back.
 void CFrameAdvSet2::SetFrameSize() {
-    if (m_pMapFrame) m_pMapFrame->SetFrameSize(m_dFrameWidth, m_dFrameHeight);
+    if (!m_pMapFrame) return;
+    if (!m_bSizeSent) {
+        if (HostRef<ICartoElement> element = QueryHost<ICartoElement>(m_pMapFrame)) {
+            element->GetElementRect(&m_extentBeforeSize);
+            m_bSizeSent = true;
+        }
+    }
+    m_pMapFrame->SetFrameSize(m_dFrameWidth, m_dFrameHeight);
+}
+
+// The sizes sent while the sheet was open are taken back and the layout page is redrawn. The map
+// keeps its corner and takes the size, so its far edges come back to the last bit wherever the
+// corner plus the old size gives them (always for the halves and quarters of a layout).
+void CFrameAdvSet2::OnCancel() {
+    if (m_bSizeSent && m_pMapFrame) {
+        const D_RECT& e = m_extentBeforeSize;
+        m_pMapFrame->SetFrameSize(e.xmax - e.xmin, e.ymax - e.ymin);
+        UpdateLayoutPage();
+    }
+    m_bSizeSent = false;
+    CGUIPPropertyPage::OnCancel();
 }
 
 // The corner does not change the size: the size held is sent again, without reading the fields.
@@ -366,6 +387,7 @@ HBRUSH CFrameAdvSet2::OnCtlColor(CDC* dc, CWnd* control, UINT ctlType) {
 // Writes the rectangle when it changed, then tells the viewport about the 1:1 output and has the
 // layout page updated. An unchanged rectangle writes and tells nothing.
 void CFrameAdvSet2::OnOK() {
+    m_bSizeSent = false;  // the sizes sent are confirmed
     if (!UpdateData(TRUE)) return;
     const D_RECT rect{m_dFrameX, m_dFrameY, m_dFrameX + m_dFrameWidth, m_dFrameY + m_dFrameHeight};
     if (m_pFrame) {

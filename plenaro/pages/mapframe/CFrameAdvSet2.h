@@ -1,7 +1,9 @@
 // The tab "排版框" of a map frame: the frame's lower-left corner and size on the layout page, in
 // millimetres, and four ways to size it: to the map data at 1:1, to the data by a ratio, to the
 // whole layout page, and to a target map scale. OK writes the rectangle into the frame, tells the
-// viewport whether the map is output at 1:1 and has the layout page updated.
+// viewport whether the map is output at 1:1 and has the layout page updated. Every new size is
+// sent to the map at once (SetFrameSize), so the host can show it; Cancel puts the map's extent
+// of the sheet's opening back.
 #pragma once
 
 #include "plenaro/controls/CMyPositiveEdit.h"
@@ -16,6 +18,7 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -49,6 +52,8 @@ protected:
     short m_nUnitCode = 0;
     double m_dMapScale = 10000.0;  // denominator of the map's own scale
     int m_nOneToOne = 0;           // 1 only while the last action was the 1:1 fit
+    bool m_bSizeSent = false;      // SetFrameSize was called since the sheet opened (or OK)
+    D_RECT m_extentBeforeSize{};   // the map's extent before that first call, for Cancel
 
     plenaro::HostRef<IFrameViewPort> m_pViewPort;
     plenaro::HostRef<ILayoutFrame> m_pFrame;

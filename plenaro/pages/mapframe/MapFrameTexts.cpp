@@ -105,6 +105,8 @@ double LeadingNumber(std::string_view text) {
 std::string CurrentRatioText(double dataWidth, double dataHeight, double frameWidth, double frameHeight) {
     if (!(dataHeight > 0 && dataWidth > 0 && frameHeight > 0 && frameWidth > 0)) return {};
     double e = std::max(dataWidth / frameWidth, dataHeight / frameHeight);
+    // Sizes whose ratio is beyond a double have no ratio to show ("1:inf" would be refused).
+    if (!std::isfinite(e) || !std::isfinite(1 / e)) return {};
     return e >= 1 ? "1:" + Whole(e) : Whole(1 / e) + ":1";
 }
 

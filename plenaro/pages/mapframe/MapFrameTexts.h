@@ -19,7 +19,7 @@ double MillimetresPerUnit(int code);
 double LeadingNumber(std::string_view text);
 
 // "1:N" when the data is larger than the frame, "N:1" otherwise, N rounded to the nearest
-// integer; empty unless all four sizes are above 0.
+// integer; empty unless all four sizes are above 0 and their ratio is finite.
 std::string CurrentRatioText(double dataWidth, double dataHeight, double frameWidth, double frameHeight);
 
 // A ratio "a:b" typed or picked in the ratio combo: frame size : data size. Without an error both

@@ -185,9 +185,15 @@ void CNarrowLocation::OnMoreStyles() {
         CGDataBase database;
         if (database.Open(&server, selection.database) > 0) {
             if (m_pTmpl) {
+                // The first style chosen keeps the template it replaces, for Cancel.
+                std::unique_ptr<CNArrowTmpl> before;
+                if (!m_pTmplBeforeStyle) before = std::make_unique<CNArrowTmpl>(*m_pTmpl);
                 CDrs_NArrow scratch;
                 LONG styleNo = 0, reserved = 0;
-                if (SelectNArrowStyle(&database, m_pTmpl, &scratch, &styleNo, &reserved) >= 1) Redraw();
+                if (SelectNArrowStyle(&database, m_pTmpl, &scratch, &styleNo, &reserved) >= 1) {
+                    if (before) m_pTmplBeforeStyle = std::move(before);
+                    Redraw();
+                }
             }
             database.Close();
         }
@@ -197,6 +203,7 @@ void CNarrowLocation::OnMoreStyles() {
 }
 
 void CNarrowLocation::OnOK() {
+    m_pTmplBeforeStyle.reset();  // the chosen style is confirmed
     if (m_pElement) {
         D_RECT before{};
         m_pElement->GetElementRect(&before);
@@ -218,6 +225,27 @@ void CNarrowLocation::OnOK() {
         }
     }
     CGUIPPropertyPage::OnOK();
+}
+
+// The style taken from a database goes back out of the element's template; the view shows the
+// old arrow again.
+void CNarrowLocation::OnCancel() {
+    if (m_pTmplBeforeStyle && m_pTmpl) {
+        *m_pTmpl = *m_pTmplBeforeStyle;
+        RedrawFrame();
+    }
+    m_pTmplBeforeStyle.reset();
+    CGUIPPropertyPage::OnCancel();
+}
+
+void CNarrowLocation::RedrawFrame() {
+    plenaro::HostRef<ILayoutFrame> frame;
+    if (m_pViewPort) m_pViewPort->GetCurrentFrame(frame.out());
+    if (!frame) return;
+    D_RECT rect{};
+    short flag = 0;
+    frame->GetFrameRect(&rect, &flag);
+    plenaro::RedrawViewRect(m_pViewPort, m_pDocument, rect, flag);
 }
 
 void CNarrowLocation::OnKillFocus(CWnd* next) {

@@ -1,8 +1,11 @@
 // The tab "指北针属性" of a north arrow: a live drawing of the element's template, the arrow's
 // colour and angle, and "更多样式", which loads another style from a map database straight into
 // the element's template. OK writes the colour and angle into the element's style record and
-// refits the element's frame to the element's new extent.
+// refits the element's frame to the element's new extent. Cancel puts back the template that
+// "更多样式" replaced.
 #pragma once
+
+#include <memory>
 
 #include "plenaro/controls/CPlusdigitEdit.h"
 #include "plenaro/pages/PageKit.h"
@@ -16,6 +19,7 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -41,9 +45,13 @@ protected:
     plenaro::HostRef<ICartoElement> m_pElement;
     plenaro::HostRef<IFrameViewPort> m_pViewPort;
     plenaro::HostRef<IGisDocument> m_pDocument;
+    // The template before the first style taken from a database since the sheet opened (or OK).
+    std::unique_ptr<CNArrowTmpl> m_pTmplBeforeStyle;
 
 private:
     // Draws the template into static 1050 on `dc`, or on a context of the page when null.
     void Redraw(CDC* dc = nullptr);
     void LookUpScreenColor();
+    // Asks the view to redraw the element's frame where it is now.
+    void RedrawFrame();
 };

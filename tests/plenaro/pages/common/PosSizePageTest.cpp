@@ -145,9 +145,9 @@ void PrintTo(const CentreCase& c, std::ostream* os) {
 class PosSizeCentre : public CommonPageTest, public ::testing::WithParamInterface<CentreCase> {};
 
 // The shift comes from the frame's current size and the new corner from the size fields, so a
-// changed width leaves the frame off centre. The frame is written at once, no redraw is asked for,
-// and Cancel does not undo it.
-TEST_P(PosSizeCentre, CentringWritesTheFrameAtOnce) {
+// changed width leaves the frame off centre. The frame is written at once with no redraw asked
+// for; Cancel puts it back and has the view redraw both places.
+TEST_P(PosSizeCentre, CentringWritesTheFrameAtOnceAndCancelPutsItBack) {
     const CentreCase& c = GetParam();
     placePicture(D_RECT{10, 10, 30, 20});
     step([&] {
@@ -162,9 +162,12 @@ TEST_P(PosSizeCentre, CentringWritesTheFrameAtOnce) {
         ui.cancel();
     });
     EXPECT_EQ(runSheet(), IDCANCEL);
-    EXPECT_EQ(Corners(frameRect()), c.expected);
-    EXPECT_EQ(CallLog::instance().count("SetFrameRect"), 1u);
-    EXPECT_EQ(CallLog::instance().count("SetViewRect"), 0u);
+    EXPECT_EQ(Corners(frameRect()), (std::vector<double>{10, 10, 30, 20}));
+    EXPECT_EQ(CallLog::instance().count("SetFrameRect"), 2u);
+    std::vector<ordered_json> redraws = CallLog::instance().ofCall("SetViewRect");
+    ASSERT_EQ(redraws.size(), 1u);
+    // Both places, (10, 10) to (right, 55), at 4 px a millimetre with y down from the top (100).
+    EXPECT_EQ(redraws[0]["args"]["rect"], ordered_json({40.0, 360.0, c.expected[2] * 4, 180.0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PosSizeCentre,

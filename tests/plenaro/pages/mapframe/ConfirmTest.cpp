@@ -87,16 +87,59 @@ TEST_F(MapFrameConfirm, WithoutAFrameOnlyNotifies) {
     EXPECT_EQ(CallLog::instance().count("UpdatePage"), 1u);
 }
 
-TEST_F(MapFrameConfirm, CancelWritesNothing) {
-    place();
+struct SizeEdit {
+    const char* name;
+    void (*edit)(plat::Driver& ui);
+};
+
+class MapFrameCancel : public MapFramePageTest, public ::testing::WithParamInterface<SizeEdit> {};
+
+// Every edit of the size reaches the map at once; Cancel puts the map's extent back, has the
+// layout page redrawn, and writes nothing else.
+TEST_P(MapFrameCancel, PutsTheMapsSizeBack) {
+    MapSetup s;
+    s.frame = {10.25, 20, 110.5, 70.75};
+    refhost::MapFrameElement& map = place(s);
     step([&] {
-        ui.click(kFitData);
+        GetParam().edit(ui);
+        EXPECT_NE(Corners(map.extent()), Corners(s.frame)) << "the map shows the new size at once";
         ui.cancel();
     });
     EXPECT_EQ(runSheet(), IDCANCEL);
-    EXPECT_EQ(Corners(frameRect()), (std::vector<double>{10, 20, 110, 70}));
+    EXPECT_EQ(Corners(map.extent()), Corners(s.frame));
+    EXPECT_EQ(Corners(frameRect()), Corners(s.frame));
+    std::vector<std::string> calls = CallLog::instance().calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[calls.size() - 2], "SetFrameSize");
+    EXPECT_EQ(calls.back(), "UpdatePage");
     EXPECT_EQ(CallLog::instance().count("SetFrameRect"), 0u);
     EXPECT_EQ(CallLog::instance().count("SetOneToOneOutput"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MapFrameCancel,
+                         ::testing::Values(SizeEdit{"TypedSize",
+                                                    [](plat::Driver& ui) {
+                                                        ui.focus(kWidth);
+                                                        ui.type("33");
+                                                        ui.focus(kHeight);
+                                                        ui.type("44");
+                                                    }},
+                                           SizeEdit{"Fits",
+                                                    [](plat::Driver& ui) {
+                                                        ui.click(kFitData);
+                                                        ui.click(kFitPage);
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MapFrameConfirm, CancelWithoutASizeSentWritesAndRedrawsNothing) {
+    place();
+    step([&] {
+        ui.click(kSwap);  // changes the fields only
+        ui.cancel();
+    });
+    EXPECT_EQ(runSheet(), IDCANCEL);
+    EXPECT_EQ(CallLog::instance().count("SetFrameSize"), 0u);
+    EXPECT_EQ(CallLog::instance().count("UpdatePage"), 0u);
 }
 
 // A corner that is not a number is refused when OK reads the page; the sheet stays open.

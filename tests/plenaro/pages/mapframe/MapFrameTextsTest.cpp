@@ -116,6 +116,8 @@ TEST(MapFrameCurrentRatio, RoundsTheLargerFactor) {
     EXPECT_EQ(CurrentRatioText(0, 100, 100, 100), "");
     EXPECT_EQ(CurrentRatioText(100, 100, -1, 100), "");
     EXPECT_EQ(CurrentRatioText(NAN, 100, 100, 100), "");
+    EXPECT_EQ(CurrentRatioText(1e300, 1, 1e-300, 1), "") << "a factor beyond a double has no text";
+    EXPECT_EQ(CurrentRatioText(1e-300, 1e-300, 1e300, 1e300), "");
 }
 
 TEST(MapFrameUnits, NamesAndLengths) {

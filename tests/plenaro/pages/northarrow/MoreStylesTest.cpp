@@ -1,5 +1,5 @@
 // "更多样式" against the reference host's map database: a chosen style goes straight into the
-// element's template (Cancel keeps it), the connection strings reach the server but never the
+// element's template (Cancel puts the old one back), the connection strings reach the server but never the
 // call log, cancels change nothing, and bad or missing database files get a message in the
 // chooser.
 #include <filesystem>
@@ -42,8 +42,9 @@ protected:
     std::filesystem::path scratchFolder;
 };
 
-TEST_F(MoreStylesTest, TheChosenStyleGoesStraightIntoTheTemplateAndCancelKeepsIt) {
+TEST_F(MoreStylesTest, TheChosenStyleGoesStraightIntoTheTemplateAndCancelPutsTheOldBack) {
     refhost::NorthArrowElement& arrow = placeArrow(20);
+    const CNArrowTmpl before = arrow.arrowTemplate();
     answerDatabase();
     answer("answer SelectNArrowStyle 1 3");
     step([&] {
@@ -56,15 +57,17 @@ TEST_F(MoreStylesTest, TheChosenStyleGoesStraightIntoTheTemplateAndCancelKeepsIt
     EXPECT_EQ(runSheet(), IDCANCEL);
 
     const CNArrowTmpl& t = arrow.arrowTemplate();
-    EXPECT_EQ(t.m_styleNo, 3);
-    EXPECT_STREQ(t.m_name, "指北针三");
-    ASSERT_EQ(t.GetItemNum(), 5);
-    EXPECT_EQ(t.GetItemType(0), NARROW_ITEM_LINE);
-    EXPECT_EQ(t.GetItemType(4), NARROW_ITEM_TEXT);
-    // Cancel writes neither colour nor angle, and leaves the frame.
+    EXPECT_EQ(t.m_styleNo, before.m_styleNo);
+    EXPECT_STREQ(t.m_name, before.m_name);
+    ASSERT_EQ(t.GetItemNum(), before.GetItemNum());
+    for (short i = 0; i < t.GetItemNum(); ++i)
+        EXPECT_EQ(t.GetItemType(i), before.GetItemType(i));
+    // Cancel writes neither colour nor angle, leaves the frame and has the view redraw it.
     EXPECT_EQ(arrow.style().color, 1);
     EXPECT_FLOAT_EQ(arrow.style().angle, 20);
     EXPECT_EQ(CallLog::instance().count("SetFrameRect"), 0u);
+    EXPECT_EQ(CallLog::instance().count("SetViewRect"), 1u);
+    EXPECT_EQ(CallLog::instance().calls().back(), "SetViewRect");
 
     EXPECT_EQ(callNames(), (std::vector<std::string>{"SelectDataBase", "CGDBServer::Connect",
                                                      "CGDataBase::Open", "SelectNArrowStyle"}));
