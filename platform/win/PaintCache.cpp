@@ -16,6 +16,11 @@ size_t& HeldBytes() {
     return bytes;
 }
 
+PaintCacheCounts& Counts() {
+    static PaintCacheCounts counts;
+    return counts;
+}
+
 // The paint being signed or captured: BeginPaint of that window hands its probe to the context.
 struct ProbeRun {
     Window* window = nullptr;
@@ -93,11 +98,16 @@ size_t PaintCacheBytes() {
     return HeldBytes();
 }
 
+PaintCacheCounts PaintCacheCount() {
+    return Counts();
+}
+
 LRESULT PaintThroughCache(HWND hwnd, const std::function<LRESULT()>& paint) {
     Window* w = FromHandle(hwnd);
     if (!Cacheable(w)) return paint();
     auto keep = Retain(hwnd);
     LRESULT result = 0;
+    ++Counts().paints;
     PaintMemo* memo = w->paintMemo.get();
     const bool own = w->invalidatedItself;
     w->invalidatedItself = false;
@@ -124,6 +134,7 @@ LRESULT PaintThroughCache(HWND hwnd, const std::function<LRESULT()>& paint) {
             w->needsErase = false;
             ++memo->hits;
             memo->ownPaints = 0;
+            ++Counts().copies;
             return result;
         }
     }

@@ -43,4 +43,11 @@ PaintProbe* ProbeForPaint(Window* w);
 // Bytes of pixels the cache holds now.
 size_t PaintCacheBytes();
 
+// Paints of standard controls since the process began: all of them, and those done by copy.
+struct PaintCacheCounts {
+    size_t paints = 0;
+    size_t copies = 0;
+};
+PaintCacheCounts PaintCacheCount();
+
 }  // namespace plat
