@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-arphic-uming fontconfig
   xvfb xauth
+  time python3  # /usr/bin/time -v for the tour's peak memory; python3 for compare-screenshots.sh
 )
 [ "${1:-}" = fuzz ] && packages+=(afl++)
 

@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "platform/gdi/Hash64.h"
-#include "platform/gdi/Region.h"
 
 namespace plat {
 
@@ -30,7 +29,7 @@ std::uint64_t NextSerial() {
     return next++;
 }
 
-// Tags of tile contents: a mix of how the pixels came to be (never 0, which is "unknown").
+// Tags of tile contents: a mix of how the pixels came to be (never 0).
 std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
     return Hash64::Of(a, b);
 }
@@ -41,21 +40,32 @@ std::uint64_t SolidTag(std::uint32_t argb) {
     return Mix(kSolid, argb);
 }
 
-// The part of a tile as offsets from the tile's corner.
-std::uint64_t PartKey(const RECT& part, int tileLeft, int tileTop) {
-    return (std::uint64_t(part.left - tileLeft) << 24) | (std::uint64_t(part.top - tileTop) << 16) |
-           (std::uint64_t(part.right - tileLeft) << 8) | std::uint64_t(part.bottom - tileTop);
+// `part` (inside `tile`) in the tile's coordinates.
+TileBox BoxOf(const RECT& tile, const RECT& part) {
+    return {static_cast<std::uint8_t>(part.left - tile.left), static_cast<std::uint8_t>(part.top - tile.top),
+            static_cast<std::uint8_t>(part.right - tile.left), static_cast<std::uint8_t>(part.bottom - tile.top)};
 }
 
-RECT Cut(const RECT& a, const RECT& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+std::uint64_t BoxKey(const TileBox& b) {
+    return (std::uint64_t(b.left) << 24) | (std::uint64_t(b.top) << 16) | (std::uint64_t(b.right) << 8) | b.bottom;
 }
-
 
 // A tile that keeps gathering work without anything reading it does its work.
 constexpr std::int32_t kMaxTileWork = 32;
 
 }  // namespace
+
+void TileBox::unite(const TileBox& b) {
+    if (b.empty()) return;
+    if (empty()) {
+        *this = b;
+        return;
+    }
+    left = std::min(left, b.left);
+    top = std::min(top, b.top);
+    right = std::max(right, b.right);
+    bottom = std::max(bottom, b.bottom);
+}
 
 Surface::Surface(int width, int height)
     : width_(std::max(0, width)),
@@ -72,7 +82,6 @@ Surface::Surface(int width, int height)
     stride_ = cairo_image_surface_get_stride(surface_);
     tilesX_ = (width_ + kTile - 1) / kTile;
     tilesY_ = (height_ + kTile - 1) / kTile;
-    tiles_.resize(static_cast<size_t>(tilesX_) * tilesY_);
     fill(0xFFFFFF);
 }
 
@@ -82,8 +91,21 @@ Surface::~Surface() {
 
 // ---- tiles -------------------------------------------------------------------------------------
 
-RECT Surface::tileRect(int tx, int ty) const {
+void Surface::track() const {
+    tiles_.resize(static_cast<size_t>(tilesX_) * tilesY_);
+    for (size_t i = 0; i < tiles_.size(); ++i) {
+        Tile& t = tiles_[i];
+        t.real = t.logical = t.under = freshTag(static_cast<int>(i));
+    }
+}
+
+RECT Surface::tileRect(int i) const {
+    int tx = i % tilesX_, ty = i / tilesX_;
     return {tx * kTile, ty * kTile, std::min((tx + 1) * kTile, width_), std::min((ty + 1) * kTile, height_)};
+}
+
+std::uint64_t Surface::freshTag(int i) const {
+    return Mix(Mix(kFresh, ++fresh_), static_cast<std::uint64_t>(i));
 }
 
 // Calls f(index, tile rectangle, r cut to the tile) for every tile that `r` touches.
@@ -92,33 +114,47 @@ void Surface::forTiles(const RECT& r, F&& f) const {
     int left = std::max<int>(r.left, 0), top = std::max<int>(r.top, 0);
     int right = std::min<int>(r.right, width_), bottom = std::min<int>(r.bottom, height_);
     if (left >= right || top >= bottom) return;
-    for (int ty = top / kTile; ty <= (bottom - 1) / kTile; ++ty)
+    for (int ty = top / kTile; ty <= (bottom - 1) / kTile; ++ty) {
+        const int tileTop = ty * kTile, tileBottom = std::min(tileTop + kTile, height_);
+        const int y0 = std::max(top, tileTop), y1 = std::min(bottom, tileBottom);
         for (int tx = left / kTile; tx <= (right - 1) / kTile; ++tx) {
-            RECT tr = tileRect(tx, ty);
-            f(tileIndex(tx, ty), tr, Cut(tr, RECT{left, top, right, bottom}));
+            const int tileLeft = tx * kTile, tileRight = std::min(tileLeft + kTile, width_);
+            f(tileIndex(tx, ty), RECT{tileLeft, tileTop, tileRight, tileBottom},
+              RECT{std::max(left, tileLeft), y0, std::min(right, tileRight), y1});
         }
+    }
 }
 
-void Surface::fillWhole(int i, std::uint64_t logical, std::uint32_t argb) {
+void Surface::setWhole(int i, std::uint64_t logical, std::uint32_t argb, const Work* copy) {
     Tile& t = tiles_[i];
     bool waited = t.waits();
-    t.logical = logical;
+    t.logical = t.under = logical;
+    t.touched = {};
     t.first = t.last = -1;
     t.count = 0;
-    t.base = logical == t.real ? 0 : argb;
-    settled(t, waited);
+    t.base = 0;
+    if (logical != t.real) {
+        if (copy) {
+            t.first = t.last = static_cast<std::int32_t>(work_.size());
+            work_.push_back(*copy);
+            t.count = 1;
+        } else {
+            t.base = argb;
+        }
+    }
+    afterChange(t, waited);
 }
 
-void Surface::schedule(int i, std::uint64_t logical, const Work& work, bool replacesAll) {
+void Surface::addWork(int i, std::uint64_t logical, const Work& work, const TileBox& box) {
     Tile& t = tiles_[i];
     bool waited = t.waits();
     t.logical = logical;
-    if (logical == t.real || replacesAll) {
-        t.first = t.last = -1;
+    t.touched.unite(box);
+    if (logical == t.real) {
+        t.first = t.last = -1;  // back to what the pixels are: nothing to do
         t.count = 0;
         t.base = 0;
-    }
-    if (logical != t.real) {
+    } else {
         auto k = static_cast<std::int32_t>(work_.size());
         work_.push_back(work);
         if (t.first < 0)
@@ -133,10 +169,10 @@ void Surface::schedule(int i, std::uint64_t logical, const Work& work, bool repl
             return;
         }
     }
-    settled(t, waited);
+    afterChange(t, waited);
 }
 
-void Surface::settled(Tile& t, bool waited) {
+void Surface::afterChange(Tile& t, bool waited) {
     waiting_ += static_cast<size_t>(t.waits()) - static_cast<size_t>(waited);
     if (waiting_ == 0) {
         work_.clear();
@@ -175,27 +211,35 @@ void Surface::compactNow() {
     saved_ = std::move(keptSaved);
 }
 
+void Surface::fillPart(const RECT& part, std::uint32_t argb) const {
+    for (int y = part.top; y < part.bottom; ++y) {
+        std::uint32_t* p = row(y);
+        for (int x = part.left; x < part.right; ++x)
+            p[x] = argb;
+    }
+}
+
 void Surface::apply(int i) const {
     Tile& t = tiles_[i];
     if (!t.waits()) return;
+    const RECT tile = tileRect(i);
     if (t.base) {
-        RECT r = tileRect(i % tilesX_, i / tilesX_);
-        for (int y = r.top; y < r.bottom; ++y) {
-            std::uint32_t* p = row(y);
-            for (int x = r.left; x < r.right; ++x)
-                p[x] = t.base;
-        }
+        RECT r = tile;
+        // Pixels already of that colour stay as they are.
+        if (t.base == t.solid)
+            r = {r.left + t.changed.left, r.top + t.changed.top, r.left + t.changed.right, r.top + t.changed.bottom};
+        fillPart(r, t.base);
+        t.solid = t.base;
+        t.changed = {};
     }
     for (std::int32_t k = t.first; k >= 0; k = work_[k].next) {
         const Work& w = work_[k];
         if (w.saved >= 0) {
-            copyIn(*saved_[w.saved], w.part);
-            continue;
-        }
-        for (int y = w.part.top; y < w.part.bottom; ++y) {
-            std::uint32_t* p = row(y);
-            for (int x = w.part.left; x < w.part.right; ++x)
-                p[x] = w.argb;
+            RECT copied = copyIn(*saved_[w.saved], w.part);
+            if (copied.left < copied.right) t.changed.unite(BoxOf(tile, copied));
+        } else {
+            fillPart(w.part, w.argb);
+            t.changed.unite(BoxOf(tile, w.part));
         }
     }
     t.real = t.logical;
@@ -216,8 +260,8 @@ void Surface::applyAll() const {
     saved_.clear();
 }
 
-// Copies the saved pixels that lie inside `part`.
-void Surface::copyIn(const SavedPixels& saved, const RECT& part) const {
+RECT Surface::copyIn(const SavedPixels& saved, const RECT& part) const {
+    RECT copied{part.right, part.bottom, part.left, part.top};
     auto bands = saved.region.bands();
     auto band = std::upper_bound(bands.begin(), bands.end(), int(part.top),
                                  [](int v, const Region::Band& b) { return v < b.y1; });
@@ -232,75 +276,80 @@ void Surface::copyIn(const SavedPixels& saved, const RECT& part) const {
             const std::uint32_t* from = bandPixels + (y - band->y0) * width;
             for (const auto& s : spans) {
                 int x0 = std::max<int>(s.x0, part.left), x1 = std::min<int>(s.x1, part.right);
-                if (x0 < x1) std::copy(from + (x0 - s.x0), from + (x1 - s.x0), row(y) + x0);
+                if (x0 < x1) {
+                    std::copy(from + (x0 - s.x0), from + (x1 - s.x0), row(y) + x0);
+                    copied = {std::min<LONG>(copied.left, x0), std::min<LONG>(copied.top, y),
+                              std::max<LONG>(copied.right, x1), std::max<LONG>(copied.bottom, y + 1)};
+                }
                 from += s.x1 - s.x0;
             }
         }
     }
+    return copied;
 }
 
 void Surface::fillRect(const RECT& r, std::uint32_t argb) {
-    int left = std::max<int>(r.left, 0), top = std::max<int>(r.top, 0);
-    int right = std::min<int>(r.right, width_), bottom = std::min<int>(r.bottom, height_);
-    if (left >= right || top >= bottom) return;
+    if (!tracking()) track();
     const std::uint64_t solid = SolidTag(argb);
     const std::uint64_t fillKey = Mix(kPartFill, argb);
-    for (int ty = top / kTile, ty1 = (bottom - 1) / kTile; ty <= ty1; ++ty) {
-        const int tileTop = ty * kTile, tileBottom = std::min(tileTop + kTile, height_);
-        const int y0 = std::max(top, tileTop), y1 = std::min(bottom, tileBottom);
-        const bool wholeRows = y0 == tileTop && y1 == tileBottom;
-        for (int tx = left / kTile, tx1 = (right - 1) / kTile; tx <= tx1; ++tx) {
-            const int i = tileIndex(tx, ty);
-            Tile& t = tiles_[i];
-            if (t.logical == solid) continue;  // all that colour already
-            const int tileLeft = tx * kTile, tileRight = std::min(tileLeft + kTile, width_);
-            const int x0 = std::max(left, tileLeft), x1 = std::min(right, tileRight);
-            const RECT part{x0, y0, x1, y1};
-            if (wholeRows && x0 == tileLeft && x1 == tileRight) {
-                fillWhole(i, solid, argb);
-                continue;
-            }
-            std::uint64_t fill = Mix(fillKey, PartKey(part, tileLeft, tileTop));
-            if (t.fill == fill && t.filled == t.logical) continue;  // this fill was the last thing done here
-            std::uint64_t tag = Mix(t.logical, fill);
-            schedule(i, tag, Work{argb, -1, part, -1}, false);
-            t.fill = fill;
-            t.filled = tag;
+    forTiles(r, [&](int i, const RECT& tile, const RECT& part) {
+        Tile& t = tiles_[i];
+        if (t.logical == solid) return;  // all that colour already
+        TileBox box = BoxOf(tile, part);
+        if (part.left == tile.left && part.top == tile.top && part.right == tile.right && part.bottom == tile.bottom) {
+            setWhole(i, solid, argb, nullptr);
+            return;
         }
-    }
+        std::uint64_t fill = Mix(fillKey, BoxKey(box));
+        if (t.fill == fill && t.filled == t.logical) return;  // this fill was the last thing done here
+        // A fill over everything done since the last whole fill or copy hides that work.
+        std::uint64_t tag = box.contains(t.touched) ? Mix(t.under, fill) : Mix(t.logical, fill);
+        addWork(i, tag, Work{argb, -1, part, -1}, box);
+        t.fill = fill;
+        t.filled = tag;
+    });
     compact();
 }
 
 void Surface::beginWrite(const RECT& r) {
+    if (!tracking()) return;  // nothing knows anything of these pixels yet
     cairo_surface_flush(surface_);
-    std::uint64_t fresh = Mix(kFresh, ++fresh_);
-    forTiles(r, [&](int i, const RECT&, const RECT&) {
+    forTiles(r, [&](int i, const RECT& tile, const RECT& part) {
         apply(i);
-        tiles_[i].real = tiles_[i].logical = Mix(fresh, i);
+        Tile& t = tiles_[i];
+        t.real = t.logical = t.under = freshTag(i);
+        t.touched = {};
+        t.changed.unite(BoxOf(tile, part));
     });
     cairo_surface_mark_dirty(surface_);
 }
 
 bool Surface::beginDraw(const RECT& r, std::uint64_t op) {
+    if (!tracking()) track();
     bool there = true;
-    forTiles(r, [&](int i, const RECT&, const RECT&) { there = there && Mix(tiles_[i].logical, op) == tiles_[i].real; });
+    forTiles(r, [&](int i, const RECT&, const RECT&) { there = there && tiles_[i].logical == tiles_[i].real; });
     if (there) {
         // The same write onto the same pixels made them what they are: waiting work is dropped.
-        forTiles(r, [&](int i, const RECT&, const RECT&) {
+        forTiles(r, [&](int i, const RECT& tile, const RECT& part) {
             Tile& t = tiles_[i];
             bool waited = t.waits();
             t.first = t.last = -1;
             t.count = 0;
             t.base = 0;
             t.logical = t.real;
-            settled(t, waited);
+            t.touched.unite(BoxOf(tile, part));
+            afterChange(t, waited);
         });
         return false;
     }
     cairo_surface_flush(surface_);
-    forTiles(r, [&](int i, const RECT&, const RECT&) {
+    forTiles(r, [&](int i, const RECT& tile, const RECT& part) {
         apply(i);
-        tiles_[i].real = tiles_[i].logical = Mix(tiles_[i].logical, op);
+        Tile& t = tiles_[i];
+        t.real = t.logical = Mix(t.logical, op);
+        TileBox box = BoxOf(tile, part);
+        t.touched.unite(box);
+        t.changed.unite(box);
     });
     cairo_surface_mark_dirty(surface_);
     return true;
@@ -318,55 +367,66 @@ void Surface::prepareRead(const RECT* r) const {
 }
 
 std::shared_ptr<const SavedPixels> Surface::save(const Region& region, std::uint64_t content) const {
+    if (!tracking()) track();
     auto saved = std::make_shared<SavedPixels>();
-    RECT b = region.bounds();
-    prepareRead(&b);
-    cairo_surface_flush(surface_);
     saved->surfaceId = id_;
     saved->content = content ? content : Mix(kFresh, NextSerial());
     saved->region = region;
+    // The tiles the region touches, each once, in order: a tile row's tiles are collected from the
+    // bands that cross it. Their waiting work is done, so the pixels read are what they should be.
+    std::vector<std::int32_t> partOf(static_cast<size_t>(tilesX_), -1);  // of the row being collected
+    int lastRow = -1;
+    cairo_surface_flush(surface_);
+    for (const auto& band : region.bands()) {
+        for (int ty = band.y0 / kTile; ty <= (band.y1 - 1) / kTile; ++ty) {
+            if (ty != lastRow) {
+                std::fill(partOf.begin(), partOf.end(), -1);
+                lastRow = ty;
+            }
+            const RECT rows{0, std::max(band.y0, ty * kTile), 0, std::min(band.y1, (ty + 1) * kTile)};
+            for (const auto& s : region.spans(band))
+                for (int tx = s.x0 / kTile; tx <= (s.x1 - 1) / kTile; ++tx) {
+                    int i = tileIndex(tx, ty);
+                    TileBox box = BoxOf(RECT{tx * kTile, ty * kTile, 0, 0},
+                                        RECT{std::max(s.x0, tx * kTile), rows.top, std::min(s.x1, (tx + 1) * kTile), rows.bottom});
+                    if (partOf[tx] >= 0) {
+                        saved->tiles[partOf[tx]].box.unite(box);
+                        continue;
+                    }
+                    partOf[tx] = static_cast<std::int32_t>(saved->tiles.size());
+                    apply(i);
+                    saved->tiles.push_back({static_cast<std::uint32_t>(i), region.covers(tileRect(i)), box});
+                }
+        }
+    }
+    cairo_surface_mark_dirty(surface_);
     for (const auto& band : region.bands()) {
         saved->bandStart.push_back(static_cast<std::uint32_t>(saved->pixels.size()));
         for (int y = band.y0; y < band.y1; ++y)
             for (const auto& s : region.spans(band))
                 saved->pixels.insert(saved->pixels.end(), row(y) + s.x0, row(y) + s.x1);
     }
-    // The tiles the region touches, each once, in order: a tile row's tiles are collected from the
-    // bands that cross it.
-    std::vector<bool> seen(static_cast<size_t>(tilesX_));
-    int lastRow = -1;
-    for (const auto& band : region.bands()) {
-        for (int ty = band.y0 / kTile; ty <= (band.y1 - 1) / kTile; ++ty) {
-            if (ty != lastRow) {
-                std::fill(seen.begin(), seen.end(), false);
-                lastRow = ty;
-            }
-            for (const auto& s : region.spans(band))
-                for (int tx = s.x0 / kTile; tx <= (s.x1 - 1) / kTile; ++tx) {
-                    if (seen[tx]) continue;
-                    seen[tx] = true;
-                    auto index = static_cast<std::uint32_t>(tileIndex(tx, ty));
-                    saved->tiles.push_back(region.covers(tileRect(tx, ty)) ? index | SavedPixels::kWholeTile : index);
-                }
-        }
-    }
     return saved;
 }
 
 bool Surface::restore(const std::shared_ptr<const SavedPixels>& saved) {
     if (!saved || saved->surfaceId != id_) return false;
+    if (!tracking()) track();
     std::uint64_t whole = Mix(kWholeCopy, saved->content);
     std::uint64_t partKey = Mix(kPartCopy, saved->content);
     std::int32_t index = -1;  // of `saved` in saved_, once some tile waits for it
-    for (std::uint32_t entry : saved->tiles) {
-        int i = static_cast<int>(entry & ~SavedPixels::kWholeTile);
-        bool wholeTile = entry & SavedPixels::kWholeTile;
-        std::uint64_t tag = wholeTile ? whole : Mix(tiles_[i].logical, partKey);
+    for (const SavedPixels::TilePart& p : saved->tiles) {
+        int i = static_cast<int>(p.tile);
+        std::uint64_t tag = p.whole ? whole : Mix(tiles_[i].logical, partKey);
         if (tag != tiles_[i].real && index < 0) {
             index = static_cast<std::int32_t>(saved_.size());
             saved_.push_back(saved);
         }
-        schedule(i, tag, Work{0, index, tileRect(i % tilesX_, i / tilesX_), -1}, wholeTile);
+        Work copy{0, index, tileRect(i), -1};
+        if (p.whole)
+            setWhole(i, tag, 0, &copy);
+        else
+            addWork(i, tag, copy, p.box);
         if (waiting_ == 0) index = -1;  // saved_ was emptied
     }
     compact();
@@ -381,8 +441,12 @@ void Surface::fill(COLORREF color) {
     cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
     cairo_paint(cr);
     cairo_destroy(cr);
-    for (Tile& t : tiles_)
-        t = Tile{SolidTag(Argb(color)), SolidTag(Argb(color)), 0, 0, -1, -1, 0, 0};
+    const std::uint32_t argb = Argb(color);
+    for (Tile& t : tiles_) {
+        t = Tile{};
+        t.real = t.logical = t.under = SolidTag(argb);
+        t.solid = argb;
+    }
     waiting_ = 0;
     work_.clear();
     saved_.clear();
@@ -438,6 +502,5 @@ unsigned char* Surface::mutableData() {
     beginWrite(RECT{0, 0, width_, height_});
     return cairo_image_surface_get_data(surface_);
 }
-
 
 }  // namespace plat

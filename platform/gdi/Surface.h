@@ -1,12 +1,16 @@
 // A raster surface that device contexts draw onto: a cairo ARGB32 image.
 //
-// The image is divided into 16 x 16 tiles, and each tile knows two things by a 64-bit tag: what
-// its pixels are, and what they should be. Solid fills and copies of saved pixels (the window
-// system's paint cache) are not applied at once: they change the tag of what a tile should be and
-// wait in the tile. When the tag comes back to what the pixels already are (a page erased and
-// repainted as before), the waiting work is dropped without a pixel written. It is applied as soon
-// as anything else draws on the tile or reads it. Every write goes through fillRect, beginWrite
-// or restore, every read through prepareRead or save, so the tiles always tell the truth.
+// Once something draws on it, the image is divided into 16 x 16 tiles, and each tile knows two
+// things by a 64-bit tag: what its pixels are, and what they should be. Solid fills and copies of
+// saved pixels (the window system's paint cache) are not applied at once: they change the tag of
+// what a tile should be and wait in the tile. When the tag comes back to what the pixels already
+// are (a page erased and repainted as before), the waiting work is dropped without a pixel
+// written. It is applied as soon as anything else draws on the tile or reads it, and when a paint
+// cycle ends. A fill that covers everything done to a tile since its last whole fill or copy hides
+// that work, and a fill repeated with nothing in between changes nothing, so tags describe
+// contents rather than histories, and a repeated paint finds the same tags.
+// Every write goes through fillRect, beginWrite, beginDraw or restore, every read through
+// prepareRead or save, so the tiles always tell the truth.
 #pragma once
 
 #include <cstdint>
@@ -20,15 +24,29 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace plat {
 
+// A rectangle inside one tile, in the tile's own coordinates.
+struct TileBox {
+    std::uint8_t left = 0, top = 0, right = 0, bottom = 0;
+    bool empty() const { return left >= right || top >= bottom; }
+    bool contains(const TileBox& b) const {
+        return b.empty() || (left <= b.left && top <= b.top && right >= b.right && bottom >= b.bottom);
+    }
+    void unite(const TileBox& b);
+};
+
 // Pixels of a region saved from a surface; immutable, shared by the copies that wait for it.
 struct SavedPixels {
     std::uint64_t surfaceId = 0;
     std::uint64_t content = 0;  // equal for saves of equal pixels
-    Region region;             // surface pixels
-    std::vector<std::uint32_t> pixels;  // the region's rectangles, row by row
+    Region region;              // surface pixels
+    std::vector<std::uint32_t> pixels;     // the region's rectangles, row by row
     std::vector<std::uint32_t> bandStart;  // index in pixels of each band's first row
-    std::vector<std::uint32_t> tiles;      // the tiles the region touches; kWholeTile: all of it
-    static constexpr std::uint32_t kWholeTile = 1u << 31;
+    struct TilePart {
+        std::uint32_t tile;
+        bool whole;   // the region covers the tile
+        TileBox box;  // the bounds of the region inside the tile
+    };
+    std::vector<TilePart> tiles;  // the tiles the region touches
     size_t bytes() const { return pixels.size() * 4; }
 };
 
@@ -45,8 +63,8 @@ public:
     int height() const { return height_; }
     // Tells surfaces apart for as long as the process runs (addresses are reused).
     std::uint64_t id() const { return id_; }
-    // The cairo image. Whoever draws on it says where first (beginWrite); whoever reads it, what
-    // (prepareRead).
+    // The cairo image. Whoever draws on it says where first (beginWrite, beginDraw); whoever reads
+    // it, what (prepareRead).
     cairo_surface_t* cairo() const { return surface_; }
 
     void fill(COLORREF color);
@@ -83,41 +101,51 @@ public:
 
 private:
     struct Tile {
-        std::uint64_t real = 0;     // what the pixels are; 0 unknown
+        std::uint64_t real = 0;     // what the pixels are
         std::uint64_t logical = 0;  // what they should be; equal to real when nothing waits
+        std::uint64_t under = 0;    // what they should be outside `touched`
+        TileBox touched;            // where work was done since the last whole fill or copy
         // The last fill of part of the tile and the tag it gave: the same fill again changes nothing.
         std::uint64_t fill = 0, filled = 0;
+        std::uint32_t base = 0;     // a fill of the whole tile waiting before the work list, 0 none
         std::int32_t first = -1, last = -1;  // the waiting work, oldest first, in work_
         std::int32_t count = 0;
-        std::uint32_t base = 0;  // a fill of the whole tile waiting before that work, 0 none
+        // The pixels are all `solid` except maybe inside `changed`, when solid is not 0: a whole
+        // fill of that colour then only has to paint that part again.
+        std::uint32_t solid = 0;
+        TileBox changed;
         bool waits() const { return base != 0 || first >= 0; }
     };
     struct Work {
-        std::uint32_t argb = 0;  // a fill of `part` with argb, or
+        std::uint32_t argb = 0;   // a fill of `part` with argb, or
         std::int32_t saved = -1;  // a copy of the pixels of saved_[saved] inside `part`
         RECT part{};
         std::int32_t next = -1;
     };
 
+    bool tracking() const { return !tiles_.empty(); }
+    void track() const;  // makes the tiles, all holding what nothing describes
     int tileIndex(int tx, int ty) const { return ty * tilesX_ + tx; }
-    RECT tileRect(int tx, int ty) const;
+    RECT tileRect(int i) const;
     template <class F>
     void forTiles(const RECT& r, F&& f) const;
-    // Tile i should hold `logical` after the whole tile is filled with `argb` (replaces what waits),
-    // or after `work` (replacing what waits, or after it). Work that brings a tile back to what
-    // its pixels are is dropped.
-    void fillWhole(int i, std::uint64_t logical, std::uint32_t argb);
-    void schedule(int i, std::uint64_t logical, const Work& work, bool replacesAll);
-    void settled(Tile& t, bool waited);  // after a tile's work changed
+    // Gives tile i what it should hold after the whole tile is filled with `argb` or copied in.
+    void setWhole(int i, std::uint64_t logical, std::uint32_t argb, const Work* copy);
+    // Gives tile i what it should hold after `work`, done to `box` of it.
+    void addWork(int i, std::uint64_t logical, const Work& work, const TileBox& box);
+    void afterChange(Tile& t, bool waited);
     void apply(int i) const;  // does a tile's waiting work
     void applyAll() const;
+    // Copies the saved pixels inside `part`; returns the bounds of what it copied.
+    RECT copyIn(const SavedPixels& saved, const RECT& part) const;
+    void fillPart(const RECT& part, std::uint32_t argb) const;
+    std::uint64_t freshTag(int i) const;
     // Drops work no tile waits for, once much has piled up.
     void compact() {
         if (work_.size() > kMaxWork) compactNow();
     }
     void compactNow();
     static constexpr size_t kMaxWork = 1 << 14;
-    void copyIn(const SavedPixels& saved, const RECT& part) const;
     std::uint32_t* row(int y) const {
         return reinterpret_cast<std::uint32_t*>(pixels_ + static_cast<std::ptrdiff_t>(y) * stride_);
     }

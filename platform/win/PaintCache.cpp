@@ -16,6 +16,11 @@ size_t& HeldBytes() {
     return bytes;
 }
 
+PaintCacheCounts& Counts() {
+    static PaintCacheCounts counts;
+    return counts;
+}
+
 // The paint being signed or captured: BeginPaint of that window hands its probe to the context.
 struct ProbeRun {
     Window* window = nullptr;
@@ -54,7 +59,7 @@ bool Cacheable(Window* w) {
     return w && w->isChild() && !ActiveRecorder() && PaintIsSelfContained(*w) && w->topLevel()->surface;
 }
 
-void Keep(Window* w, std::uint64_t signature, PaintProbe& capture) {
+void Keep(Window* w, std::uint64_t signature, PaintProbe& capture, int ownPaints) {
     const Region& drawn = capture.drawn();
     size_t bytes = 0;
     drawn.forEachRect([&](int l, int t, int r, int b) { bytes += 4 * size_t(r - l) * size_t(b - t); });
@@ -64,8 +69,18 @@ void Keep(Window* w, std::uint64_t signature, PaintProbe& capture) {
     memo->signature = signature;
     memo->pixels = w->topLevel()->surface->save(drawn, signature);
     memo->bytes = bytes;
+    memo->ownPaints = ownPaints;
     HeldBytes() += bytes;
     w->paintMemo = std::move(memo);
+}
+
+// Lets the pixels go, keeping count of the control's own paints.
+void Forget(PaintMemo& memo) {
+    memo.pixels.reset();
+    HeldBytes() -= memo.bytes;
+    memo.bytes = 0;
+    memo.hits = 0;
+    ++memo.ownPaints;
 }
 
 }  // namespace
@@ -83,15 +98,29 @@ size_t PaintCacheBytes() {
     return HeldBytes();
 }
 
+PaintCacheCounts PaintCacheCount() {
+    return Counts();
+}
+
 LRESULT PaintThroughCache(HWND hwnd, const std::function<LRESULT()>& paint) {
     Window* w = FromHandle(hwnd);
     if (!Cacheable(w)) return paint();
     auto keep = Retain(hwnd);
     LRESULT result = 0;
+    ++Counts().paints;
+    PaintMemo* memo = w->paintMemo.get();
+    const bool own = w->invalidatedItself;
+    w->invalidatedItself = false;
 
+    // A control that asked for its own repaint has changed. One that does so again and again,
+    // never repainted by copy in between, paints plainly.
+    if (own && memo && memo->ownPaints >= 1 && memo->hits == 0) {
+        if (memo->pixels) Forget(*memo);
+        return paint();
+    }
     // A control painted over by its parent most likely draws what it drew before: a signing run
-    // finds out. One that asked for its own repaint has changed, and paints at once.
-    if (w->paintMemo && !w->invalidatedItself) {
+    // finds out.
+    if (!own && memo && memo->pixels) {
         PaintProbe sign(PaintProbe::Mode::Sign);
         {
             RunScope run(w, &sign);
@@ -99,24 +128,26 @@ LRESULT PaintThroughCache(HWND hwnd, const std::function<LRESULT()>& paint) {
         }
         // A handler that did not begin a paint drew nothing to sign: what it did is done.
         if (w->destroyed || !sign.used()) return result;
-        if (sign.cacheable() && w->paintMemo->signature == sign.signature() &&
-            w->topLevel()->surface->restore(w->paintMemo->pixels)) {
+        if (sign.cacheable() && memo->signature == sign.signature() && w->topLevel()->surface->restore(memo->pixels)) {
             // What BeginPaint and EndPaint would have done besides drawing.
             w->needsPaint = false;
             w->needsErase = false;
+            ++memo->hits;
+            memo->ownPaints = 0;
+            ++Counts().copies;
             return result;
         }
     }
 
+    const int ownPaints = own && memo ? memo->ownPaints + 1 : 0;
     PaintProbe capture(PaintProbe::Mode::Capture);
     {
         RunScope run(w, &capture);
         result = paint();
     }
     if (w->destroyed) return result;
-    w->invalidatedItself = false;
     if (capture.used() && capture.cacheable())
-        Keep(w, capture.signature(), capture);
+        Keep(w, capture.signature(), capture, ownPaints);
     else
         w->paintMemo.reset();
     return result;

@@ -8,6 +8,9 @@
 // longer holds them. Otherwise the paint runs again for real, its pixels are kept, and so is the
 // signature.
 //
+// A control that keeps repainting itself (the field being typed into) without ever being repainted
+// by copy stops keeping its pixels until its parent repaints it again.
+//
 // The paint handler of a standard control only draws and asks its parent for colours, so running
 // it twice changes nothing else. Owner-drawn controls (whose parent draws), other window classes
 // and paints that read or copy pixels are painted as usual, and so is everything while a drawing
@@ -24,8 +27,10 @@ namespace plat {
 
 struct PaintMemo {
     std::uint64_t signature = 0;
-    std::shared_ptr<const SavedPixels> pixels;  // the pixels the paint set
+    std::shared_ptr<const SavedPixels> pixels;  // the pixels the paint set; none while not kept
     size_t bytes = 0;
+    int hits = 0;       // repaints by copy since the pixels were kept
+    int ownPaints = 0;  // paints in a row the control asked for itself
     ~PaintMemo();
 };
 
@@ -37,5 +42,12 @@ PaintProbe* ProbeForPaint(Window* w);
 
 // Bytes of pixels the cache holds now.
 size_t PaintCacheBytes();
+
+// Paints of standard controls since the process began: all of them, and those done by copy.
+struct PaintCacheCounts {
+    size_t paints = 0;
+    size_t copies = 0;
+};
+PaintCacheCounts PaintCacheCount();
 
 }  // namespace plat

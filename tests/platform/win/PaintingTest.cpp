@@ -3,13 +3,19 @@
 // clipped to that child.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "CoreTestSupport.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/DrawRecorder.h"
 #include "platform/gdi/Surface.h"
+#include "platform/win/PaintCache.h"
 #include "platform/win/Window.h"
+#include "tests/support/Gallery.h"
 
 using namespace coretest;
 using namespace plat::dialog;
@@ -115,6 +121,126 @@ TEST(Painting, ChildRedrawnBeforeItsParentsPendingRepaintIsPaintedAgainAfterIt) 
     RedrawWindow(child, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     plat::PumpPending();
     EXPECT_EQ(plat::Screen::instance().compose().pixel(centre.x, centre.y), RGB(255, 0, 0));
+}
+
+// ---- repainting controls by copy -----------------------------------------------------------------
+
+// The gallery, with a parent that can colour one label's text, as a page shows a value in red
+// while it is invalid.
+bool g_redLabel = false;
+
+bool IsColouredLabel(HWND control) {
+    char text[16] = {};
+    GetWindowTextA(control, text, sizeof text);
+    return std::string(text) == "单行:";
+}
+
+LRESULT ColouringGalleryProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_CTLCOLORSTATIC && g_redLabel && IsColouredLabel(reinterpret_cast<HWND>(lp))) {
+        SetTextColor(reinterpret_cast<HDC>(wp), RGB(255, 0, 0));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    return GalleryDialogProc(dlg, msg, wp, lp);
+}
+
+struct Gallery {
+    ScreenReset reset;
+    HWND dlg = nullptr;
+    Gallery() {
+        g_redLabel = false;
+        DialogTemplate t = GalleryTemplate();
+        t.style |= WS_VISIBLE;
+        dlg = CreateDialogIndirectParamA(nullptr, &t, nullptr, ColouringGalleryProc, 0);
+        plat::PumpPending();
+    }
+    // The dialog's pixels after its whole client area is painted again.
+    std::vector<COLORREF> repainted(bool recording = false) {
+        plat::DrawRecorder recorder;  // a listening recorder makes every control paint for real
+        if (recording) plat::SetActiveRecorder(&recorder);
+        InvalidateRect(dlg, nullptr, TRUE);
+        plat::PumpPending();
+        plat::SetActiveRecorder(nullptr);
+        const plat::Surface& screen = plat::Screen::instance().compose();
+        RECT r;
+        GetWindowRect(dlg, &r);
+        std::vector<COLORREF> pixels;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                pixels.push_back(screen.pixel(x, y));
+        return pixels;
+    }
+};
+
+TEST(PaintCache, PagesRepaintedByCopyLookAsIfEveryControlHadPaintedAgain) {
+    Gallery g;
+    HWND edit = GetDlgItem(g.dlg, kGalleryEdit);
+    // Each change, then a repaint of the whole page by copy, and one with every control painting.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"typing", [&] {
+             SetFocus(edit);
+             SendMessageA(edit, WM_CHAR, 'x', 0);
+         }},
+        {"checking", [&] { SendDlgItemMessageA(g.dlg, kGalleryCheckBorder, BM_SETCHECK, BST_CHECKED, 0); }},
+        {"a new label", [&] { SetDlgItemTextA(g.dlg, kGalleryCheckBackground, "背景色(&B)"); }},
+        {"the focus on a button", [&] { SetFocus(GetDlgItem(g.dlg, IDOK)); }},
+        {"disabling", [&] { EnableWindow(edit, FALSE); }},
+        {"the parent's colour", [] { g_redLabel = true; }},
+        {"a moved control", [&] { SetWindowPos(edit, nullptr, 30, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+        {"a drawing over a control", [&] {
+             HWND check = GetDlgItem(g.dlg, kGalleryCheckBorder);
+             HDC dc = GetDC(check);
+             RECT all{0, 0, 1000, 1000};
+             FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+             ReleaseDC(check, dc);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        plat::PumpPending();
+        std::vector<COLORREF> byCopy = g.repainted();
+        std::vector<COLORREF> painted = g.repainted(true);
+        EXPECT_TRUE(byCopy == painted) << "after " << what;
+    }
+}
+
+TEST(PaintCache, OnlyWhatChangedPaintsAgain) {
+    Gallery g;
+    g.repainted();
+    plat::PaintCacheCounts before = plat::PaintCacheCount();
+    g.repainted();
+    plat::PaintCacheCounts after = plat::PaintCacheCount();
+    size_t paints = after.paints - before.paints, copies = after.copies - before.copies;
+    EXPECT_GT(paints, 10u);
+    EXPECT_EQ(copies, paints);  // an unchanged page: every standard control by copy
+
+    // A label the parent colours differently paints again, and so does a typed-into field.
+    g_redLabel = true;
+    SendMessageA(GetDlgItem(g.dlg, kGalleryEdit), WM_CHAR, 'x', 0);
+    before = plat::PaintCacheCount();
+    g.repainted();
+    after = plat::PaintCacheCount();
+    EXPECT_EQ(after.paints - before.paints - (after.copies - before.copies), 2u);
+}
+
+TEST(PaintCache, ADrawingThroughGetDCIsPaintedOverByTheNextRepaint) {
+    Gallery g;
+    g.repainted();
+    g.repainted();  // the controls now repaint by copy
+    for (int id : {kGalleryEdit, kGalleryCheckBorder, kGalleryDropList, kGalleryTab}) {
+        HWND child = GetDlgItem(g.dlg, id);
+        HDC dc = GetDC(child);
+        RECT all{0, 0, 1000, 1000};
+        HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+        FillRect(dc, &all, red);
+        ReleaseDC(child, dc);
+        DeleteObject(red);
+        POINT inside{3, 3};
+        ClientToScreen(child, &inside);
+        ASSERT_EQ(plat::Screen::instance().compose().pixel(inside.x, inside.y), RGB(255, 0, 0));
+        g.repainted();
+        EXPECT_NE(plat::Screen::instance().compose().pixel(inside.x, inside.y), RGB(255, 0, 0)) << id;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,195 @@
+// The surface's tiles: fills and copies that wait in their tiles, drawing that is skipped when the
+// tiles hold its result, must always leave the pixels a plain image would have. A long random
+// series of operations runs on a surface and on a plain array side by side, reading back at random
+// moments; and a repaint that rebuilds what is there is shown to write nothing.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "platform/gdi/Hash64.h"
+#include "platform/gdi/Region.h"
+#include "platform/gdi/Surface.h"
+
+namespace {
+
+using plat::Region;
+using plat::Surface;
+
+constexpr int kWidth = 70, kHeight = 53;  // not whole tiles
+
+// A plain picture of what the surface should hold.
+struct Model {
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kWidth * kHeight, 0xFFFFFFFF);
+    void fill(const RECT& r, std::uint32_t argb) {
+        for (int y = std::max<int>(r.top, 0); y < std::min<int>(r.bottom, kHeight); ++y)
+            for (int x = std::max<int>(r.left, 0); x < std::min<int>(r.right, kWidth); ++x)
+                pixels[y * kWidth + x] = argb;
+    }
+};
+
+COLORREF Colour(std::uint32_t argb) {
+    return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+}
+
+std::uint32_t At(const Surface& s, int x, int y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(s.data() + y * s.stride());
+    return row[x];
+}
+
+// Fills `r` through cairo, as text and wide lines draw.
+void CairoFill(Surface& s, const RECT& r, std::uint32_t argb) {
+    cairo_t* cr = cairo_create(s.cairo());
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_source_rgb(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0);
+    cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+}
+
+TEST(SurfaceTiles, WaitingWorkAlwaysGivesThePixelsOfAPlainImage) {
+    std::mt19937 random(7);
+    auto at = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const std::uint32_t colours[] = {0xFFFFFFFF, 0xFFD4D0C8, 0xFF000000, 0xFF808080, 0xFF3366CC};
+    auto colour = [&] { return colours[at(0, 4)]; };
+    // Paints repeat the same rectangles (an erase, a control's face, its edges), so most come from
+    // a few; the rest are anywhere.
+    const RECT usual[] = {{0, 0, kWidth, kHeight}, {3, 2, 40, 30},  {3, 29, 40, 30}, {16, 16, 32, 32},
+                          {20, 5, 60, 6},          {20, 5, 21, 40}, {1, 40, 69, 52}, {33, 17, 47, 25}};
+    auto rect = [&] {
+        if (at(0, 9) < 7) return usual[at(0, 7)];
+        switch (at(0, 3)) {
+            case 0:
+                return RECT{0, 0, kWidth, kHeight};
+            case 1: {
+                int x = at(0, kWidth - 1), y = at(0, kHeight - 1);
+                return at(0, 1) ? RECT{x, y, std::min(kWidth, x + at(1, 40)), y + 1} : RECT{x, y, x + 1, std::min(kHeight, y + 30)};
+            }
+            default: {
+                int x = at(0, kWidth - 2), y = at(0, kHeight - 2);
+                return RECT{x, y, std::min(kWidth, x + at(1, 40)), std::min(kHeight, y + at(1, 30))};
+            }
+        }
+    };
+
+    Surface surface(kWidth, kHeight);
+    Model model;
+    struct Kept {
+        std::shared_ptr<const plat::SavedPixels> saved;
+        std::vector<std::uint32_t> pixels;  // what the model held
+    };
+    std::vector<Kept> kept;
+    for (int step = 0; step < 4000; ++step) {
+        switch (at(0, 9)) {
+            case 0:
+            case 1:
+            case 2: {
+                RECT r = rect();
+                std::uint32_t c = colour();
+                surface.fillRect(r, c);
+                model.fill(r, c);
+                break;
+            }
+            case 3: {  // save a round or a rectangle; its content key is its pixels'
+                Region region = at(0, 1) ? Region::ellipse(at(-5, 30), at(-5, 30), at(20, 80), at(10, 60)).intersect(RECT{0, 0, kWidth, kHeight})
+                                         : Region::rect(rect());
+                if (region.empty()) break;
+                Kept k;
+                region.forEachRect([&](int l, int t, int r, int b) {
+                    for (int y = t; y < b; ++y)
+                        for (int x = l; x < r; ++x)
+                            k.pixels.push_back(model.pixels[y * kWidth + x]);
+                });
+                plat::Hash64 content;
+                content.mixRegion(region).mixBytes(k.pixels.data(), k.pixels.size() * 4);
+                k.saved = surface.save(region, content.value());
+                ASSERT_EQ(k.saved->pixels, k.pixels) << "step " << step;
+                kept.push_back(std::move(k));
+                if (kept.size() > 6) kept.erase(kept.begin());
+                break;
+            }
+            case 4:
+            case 5: {
+                if (kept.empty()) break;
+                const Kept& k = kept[at(0, static_cast<int>(kept.size()) - 1)];
+                surface.restore(k.saved);
+                size_t i = 0;
+                k.saved->region.forEachRect([&](int l, int t, int r, int b) {
+                    for (int y = t; y < b; ++y)
+                        for (int x = l; x < r; ++x)
+                            model.pixels[y * kWidth + x] = k.pixels[i++];
+                });
+                break;
+            }
+            case 6: {  // a described drawing, skipped when its result is there
+                RECT r = rect();
+                std::uint32_t c = colour();
+                std::uint64_t op = plat::Hash64('D').mixRect(r).mix(c).value();
+                if (surface.beginDraw(r, op)) CairoFill(surface, r, c);
+                model.fill(r, c);
+                break;
+            }
+            case 7: {  // a drawing nothing describes
+                RECT r = rect();
+                std::uint32_t c = colour();
+                surface.beginWrite(r);
+                CairoFill(surface, r, c);
+                model.fill(r, c);
+                break;
+            }
+            case 8: {
+                int x = at(0, kWidth - 1), y = at(0, kHeight - 1);
+                ASSERT_EQ(surface.pixel(x, y), Colour(model.pixels[y * kWidth + x]))
+                    << "pixel " << x << "," << y << " at step " << step;
+                break;
+            }
+            default:
+                if (at(0, 1)) surface.settle();
+                for (int y = 0; y < kHeight; ++y)
+                    for (int x = 0; x < kWidth; ++x)
+                        ASSERT_EQ(At(surface, x, y), model.pixels[y * kWidth + x]) << x << "," << y << " at step " << step;
+                break;
+        }
+    }
+}
+
+TEST(SurfaceTiles, ARepaintThatRebuildsWhatIsThereWritesNoPixel) {
+    Surface surface(64, 48);
+    const std::uint32_t face = 0xFFD4D0C8, field = 0xFFFFFFFF;
+    // A "page": erased, a "control" on it painted and saved, then copied back on every repaint.
+    auto erase = [&] { surface.fillRect(RECT{0, 0, 64, 48}, face); };
+    erase();
+    surface.fillRect(RECT{10, 9, 50, 29}, field);
+    surface.fillRect(RECT{10, 28, 50, 29}, 0xFF808080);
+    auto saved = surface.save(Region::rect(10, 9, 50, 29), 42);
+    surface.settle();
+    // Repaints of the same page leave the tiles as they were after the first of them.
+    erase();
+    ASSERT_TRUE(surface.restore(saved));
+    surface.settle();
+
+    // Pixels changed behind the surface's back show whether anything is written.
+    auto* raw = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.cairo()));
+    const int stride = surface.stride() / 4;
+    raw[2 * stride + 2] = 0xFF0000FF;    // on the page
+    raw[15 * stride + 20] = 0xFF0000FF;  // inside the control
+    for (int i = 0; i < 3; ++i) {
+        erase();
+        ASSERT_TRUE(surface.restore(saved));
+        surface.settle();
+    }
+    EXPECT_EQ(raw[2 * stride + 2], 0xFF0000FFu);
+    EXPECT_EQ(raw[15 * stride + 20], 0xFF0000FFu);
+
+    // A change is painted: the control's pixels become the page's.
+    erase();
+    surface.settle();
+    EXPECT_EQ(raw[15 * stride + 20], face);
+    Surface other(64, 48);
+    EXPECT_FALSE(other.restore(saved));  // pixels of another surface are not put back
+}
+
+}  // namespace
