@@ -327,7 +327,7 @@ void Surface::beginWrite(const RECT& r) {
 bool Surface::beginDraw(const RECT& r, std::uint64_t op) {
     if (!tracking()) track();
     bool there = true;
-    forTiles(r, [&](int i, const RECT&, const RECT&) { there = there && tiles_[i].logical == tiles_[i].real; });
+    forTiles(r, [&](int i, const RECT&, const RECT&) { there = there && Mix(tiles_[i].logical, op) == tiles_[i].real; });
     if (there) {
         // The same write onto the same pixels made them what they are: waiting work is dropped.
         forTiles(r, [&](int i, const RECT& tile, const RECT& part) {
