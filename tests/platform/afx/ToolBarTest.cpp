@@ -14,6 +14,7 @@
 #include "tests/support/UiTest.h"
 
 using namespace afxtest;
+using namespace plat::dialog;
 using plat::controls::Tooltip;
 
 namespace {
@@ -80,8 +81,8 @@ protected:
     EditorDialog dlg;
 
     void SetUp() override {
-        plat::AddDialogTemplate(TestModule(), plat::dialog::Dialog(kDialog, "图例", 200, 120, plat::dialog::kModal | WS_VISIBLE,
-                                                                {plat::dialog::Edit(1000, 10, 60, 60, 14)}));
+        plat::AddDialogTemplate(TestModule(), Dialog(kDialog, "图例", 200, 120, kModal | WS_VISIBLE,
+                                                     {Edit(1000, 10, 60, 60, 14)}));
         plat::RegisterToolbar(TestModule(), kGroupBar, 16, 16, {kUp, kDown, 0, kDelete});
         plat::RegisterToolbar(TestModule(), kItemBar, 16, 16, {kOther});
         std::vector<unsigned char> strip = testimages::ArrowStrip(false);
