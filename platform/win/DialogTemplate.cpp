@@ -71,4 +71,8 @@ DialogItemTemplate ScrollBar(int id, int x, int y, int cx, int cy, DWORD extra) 
     return Control("ScrollBar", "", id, x, y, cx, cy, extra);
 }
 
+DialogItemTemplate ReportList(int id, int x, int y, int cx, int cy, DWORD extra) {
+    return Control("SysListView32", "", id, x, y, cx, cy, kReportList | extra);
+}
+
 }  // namespace plat::dialog

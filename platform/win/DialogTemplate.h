@@ -106,6 +106,7 @@ inline constexpr DWORD kCheckBox = WS_TABSTOP | BS_AUTOCHECKBOX;
 inline constexpr DWORD kRadio = BS_AUTORADIOBUTTON;  // the first of a group adds WS_GROUP | WS_TABSTOP
 inline constexpr DWORD kDropList = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
 inline constexpr DWORD kDropDown = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
+inline constexpr DWORD kReportList = WS_TABSTOP | WS_BORDER | LVS_REPORT;  // LVS_SINGLESEL ... as extra
 
 DialogTemplate Dialog(int id, const char* caption, int cx, int cy, DWORD style,
                       std::vector<DialogItemTemplate> items = {});
@@ -125,6 +126,7 @@ DialogItemTemplate Radio(const char* text, int id, int x, int y, int cx, int cy,
 DialogItemTemplate DropList(int id, int x, int y, int cx, int cy, DWORD extra = 0);
 DialogItemTemplate DropDown(int id, int x, int y, int cx, int cy, DWORD extra = 0);
 DialogItemTemplate ScrollBar(int id, int x, int y, int cx, int cy, DWORD extra = 0);  // SBS_VERT ...
+DialogItemTemplate ReportList(int id, int x, int y, int cx, int cy, DWORD extra = 0);
 DialogItemTemplate Control(const char* className, const char* text, int id, int x, int y, int cx, int cy,
                            DWORD style, DWORD exStyle = 0);
 

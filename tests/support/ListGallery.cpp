@@ -6,19 +6,9 @@
 
 #include "platform/win/DialogTemplate.h"
 #include "platform/win/controls/ImageList.h"
-#include "tests/support/ControlTestSupport.h"
 #include "tests/support/ToolbarImages.h"
 
 namespace {
-
-DialogItemTemplate ReportList(int id, int x, int y, int cx, int cy) {
-    return plat::dialog::Control("SysListView32", "", id, x, y, cx, cy,
-                                 WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS);
-}
-
-DialogItemTemplate Label(const char* text, int x, int y, int cx) {
-    return plat::dialog::Label(text, IDC_STATIC, x, y, cx, 8);
-}
 
 void AddColumn(HWND list, int index, const char* title, int width) {
     LVCOLUMNA c;
@@ -109,17 +99,13 @@ void FillListGallery(HWND dlg) {
 }  // namespace
 
 DialogTemplate ListGalleryTemplate() {
-    DialogTemplate t;
-    t.id = 9001;
-    t.caption = "图例分组条目设置";
-    t.cx = 304;
-    t.cy = 177;
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    t.items.push_back(Label("图例分组", 3, 1, 88));
-    t.items.push_back(ReportList(kListGalleryGroups, 3, 28, 108, 147));
-    t.items.push_back(Label("图例条目", 131, 1, 88));
-    t.items.push_back(ReportList(kListGalleryItems, 131, 28, 170, 133));
-    return t;
+    using namespace plat::dialog;
+    constexpr DWORD kLists = LVS_SINGLESEL | LVS_SHOWSELALWAYS;
+    return Dialog(
+        9001, "图例分组条目设置", 304, 177, kModal,
+        {Label("图例分组", IDC_STATIC, 3, 1, 88, 8), ReportList(kListGalleryGroups, 3, 28, 108, 147, kLists),
+         Label("图例条目", IDC_STATIC, 131, 1, 88, 8),
+         ReportList(kListGalleryItems, 131, 28, 170, 133, kLists)});
 }
 
 LRESULT ListGalleryDialogProc(HWND dlg, UINT msg, WPARAM, LPARAM lp) {

@@ -59,17 +59,11 @@ BEGIN_MESSAGE_MAP(GroupListDialog, CDialog)
 END_MESSAGE_MAP()
 
 void GroupListDialog::RegisterResources() {
-    DialogItemTemplate list;
-    list.className = "SysListView32";
-    list.id = kGroups;
-    list.x = 7;
-    list.y = 28;
-    list.cx = 108;
-    list.cy = 100;
-    list.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL |
-                 LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED;
-    DialogTemplate t = plat::dialog::Dialog(kDialog, "图例分组", 160, 160, plat::dialog::kModal,
-                                            {list, plat::dialog::Button("取消", IDCANCEL, 100, 140, 50, 14)});
+    using namespace plat::dialog;
+    DialogTemplate t =
+        Dialog(kDialog, "图例分组", 160, 160, kModal,
+               {ReportList(kGroups, 7, 28, 108, 100, LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED),
+                Button("取消", IDCANCEL, 100, 140, 50, 14)});
     plat::AddDialogTemplate(afxtest::TestModule(), t);
     plat::RegisterToolbar(afxtest::TestModule(), kToolbar, 16, 16, {kUp, kDelete});
     plat::RegisterStrings(afxtest::TestModule(), {{static_cast<int>(kDelete), "删除\n删除分组标题"}});
