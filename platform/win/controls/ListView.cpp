@@ -745,9 +745,16 @@ LRESULT ListView::editMessage(UINT msg, WPARAM wp, LPARAM lp) {
     HWND edit = edit_;
     WNDPROC proc = editProc_;
     switch (msg) {
-        case WM_GETDLGCODE:
-            // Enter and Escape end the edit; the dialog's default and cancel buttons do not see them.
-            return CallWindowProcA(proc, edit, msg, wp, lp) | DLGC_WANTALLKEYS;
+        case WM_GETDLGCODE: {
+            // Enter and Escape end the edit: the dialog's default and cancel buttons do not see them.
+            // Tab still moves on, which ends the edit as any focus loss does.
+            LRESULT code = CallWindowProcA(proc, edit, msg, wp, lp);
+            const auto* m = reinterpret_cast<const MSG*>(lp);
+            bool ends =
+                m && (m->message == WM_KEYDOWN || m->message == WM_CHAR) &&
+                (m->wParam == VK_RETURN || m->wParam == VK_ESCAPE || m->wParam == '\r' || m->wParam == 0x1B);
+            return ends ? code | DLGC_WANTALLKEYS : code;
+        }
         case WM_KEYDOWN:
             if (wp == VK_RETURN || wp == VK_ESCAPE) {
                 endEdit(wp == VK_RETURN);
@@ -774,8 +781,9 @@ void ListView::paint(HDC dc, const RECT& client) {
     theme::FillColor(dc, client, COLOR_WINDOW);
     RECT a = rowsArea();
     IntersectClipRect(dc, a.left, a.top, a.right, a.bottom);
-    int last = std::min(count(), top_ + perPage() + 1);
-    for (int row = top_; row < last && alive(); ++row)
+    // An owner's drawing may change the rows: each row is checked before it is drawn.
+    int last = top_ + perPage() + 1;
+    for (int row = top_; row < last && alive() && valid(row); ++row)
         drawRow(dc, row);
 }
 

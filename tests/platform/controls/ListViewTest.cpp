@@ -323,7 +323,8 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, ListViewEditTest,
     ::testing::Values(EditEnding{"Enter", [](HWND) { Press(VK_RETURN); }, "end 2 1 组", "组"},
                       EditEnding{"Escape", [](HWND) { Press(VK_ESCAPE); }, "end 2 1 null", ""},
-                      EditEnding{"FocusLoss", [](HWND other) { SetFocus(other); }, "end 2 1 组", "组"}),
+                      EditEnding{"FocusLoss", [](HWND other) { SetFocus(other); }, "end 2 1 组", "组"},
+                      EditEnding{"Tab", [](HWND) { Press(VK_TAB); }, "end 2 1 组", "组"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ListViewTest, AParentThatRefusesTheTextOrTheEditKeepsTheCell) {
