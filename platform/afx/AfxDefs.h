@@ -10,6 +10,7 @@ using UINT_PTR = std::uintptr_t;
 using LPCRECT = const RECT*;
 using LPPOINT = POINT*;
 using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
+using LPMEASUREITEMSTRUCT = MEASUREITEMSTRUCT*;
 using DWORD_PTR = std::uintptr_t;
 
 // Ids the property sheet gives its own windows.

@@ -7,6 +7,7 @@
 #include "platform/afx/CComboBox.h"
 #include "platform/afx/CDC.h"
 #include "platform/afx/CEdit.h"
+#include "platform/afx/CListCtrl.h"
 #include "platform/afx/CScrollBar.h"
 #include "platform/afx/CStatic.h"
 #include "platform/afx/CTabCtrl.h"
@@ -40,6 +41,8 @@ std::unique_ptr<CWnd> MakeTemporary(const std::string& className) {
     if (className == "ComboBox") return std::make_unique<CComboBox>();
     if (className == "ScrollBar") return std::make_unique<CScrollBar>();
     if (className == "SysTabControl32") return std::make_unique<CTabCtrl>();
+    if (className == "SysListView32") return std::make_unique<CListCtrl>();
+    if (className == "SysHeader32") return std::make_unique<CHeaderCtrl>();
     return std::make_unique<CWnd>();
 }
 
@@ -305,6 +308,12 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wp, LPARAM lp, LRESULT* result) {
         *result = TRUE;
         return TRUE;
     }
+    if (message == WM_MEASUREITEM && lp) {
+        // An owner-drawn control with an object of its own measures itself.
+        auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
+        CWnd* child = FromHandlePermanent(::GetDlgItem(m_hWnd, static_cast<int>(item->CtlID)));
+        return child && child != this && child->OnChildNotify(message, wp, lp, result);
+    }
     return FALSE;
 }
 
@@ -329,7 +338,11 @@ BOOL CWnd::OnNotify(WPARAM wp, LPARAM lp, LRESULT* result) {
     if (g_lockoutWindow && g_lockoutWindow == m_hWnd) return TRUE;
     CWnd* child = FromHandlePermanent(header->hwndFrom);
     if (child && child != this && child->OnChildNotify(WM_NOTIFY, wp, lp, result)) return TRUE;
-    const AFX_MSGMAP_ENTRY* e = FindMessageEntry(WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom));
+    // The id of the sending window picks the entry: a tooltip's text request carries the tool's id
+    // in idFrom but comes from the tooltip, whose id is 0.
+    UINT id = ::IsWindow(header->hwndFrom) ? static_cast<UINT>(::GetDlgCtrlID(header->hwndFrom))
+                                           : static_cast<UINT>(header->idFrom);
+    const AFX_MSGMAP_ENTRY* e = FindMessageEntry(WM_NOTIFY, header->code, id);
     if (!e) return FALSE;
     *result = e->pfn(this, wp, lp);
     return TRUE;

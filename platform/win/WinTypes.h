@@ -443,6 +443,7 @@ inline constexpr UINT VK_RIGHT = 0x27;
 inline constexpr UINT VK_DOWN = 0x28;
 inline constexpr UINT VK_INSERT = 0x2D;
 inline constexpr UINT VK_DELETE = 0x2E;
+inline constexpr UINT VK_F2 = 0x71;
 inline constexpr UINT VK_F4 = 0x73;
 
 // Mouse key state flags of mouse messages
@@ -548,6 +549,275 @@ struct TCHITTESTINFO {
 // Mouse wheel
 inline constexpr int WHEEL_DELTA = 120;
 constexpr short GET_WHEEL_DELTA_WPARAM(WPARAM wp) { return static_cast<short>(HIWORD(wp)); }
+
+// ---- list views, headers, toolbars and tooltips -------------------------------------------------
+inline constexpr UINT WM_MEASUREITEM = 0x002C;
+struct MEASUREITEMSTRUCT {
+    UINT CtlType = 0;
+    UINT CtlID = 0;
+    UINT itemID = 0;
+    UINT itemWidth = 0;
+    UINT itemHeight = 0;
+    UINT_PTR itemData = 0;
+};
+
+// List view ("SysListView32"): styles
+inline constexpr DWORD LVS_ICON = 0x0000;
+inline constexpr DWORD LVS_REPORT = 0x0001;
+inline constexpr DWORD LVS_SMALLICON = 0x0002;
+inline constexpr DWORD LVS_LIST = 0x0003;
+inline constexpr DWORD LVS_TYPEMASK = 0x0003;
+inline constexpr DWORD LVS_SINGLESEL = 0x0004;
+inline constexpr DWORD LVS_SHOWSELALWAYS = 0x0008;
+inline constexpr DWORD LVS_EDITLABELS = 0x0200;
+inline constexpr DWORD LVS_OWNERDRAWFIXED = 0x0400;
+inline constexpr DWORD LVS_NOSCROLL = 0x2000;
+inline constexpr DWORD LVS_NOCOLUMNHEADER = 0x4000;
+inline constexpr DWORD LVS_NOSORTHEADER = 0x8000;
+
+// List view: messages
+inline constexpr UINT LVM_FIRST = 0x1000;
+inline constexpr UINT LVM_GETITEMCOUNT = LVM_FIRST + 4;
+inline constexpr UINT LVM_GETITEMA = LVM_FIRST + 5;
+inline constexpr UINT LVM_SETITEMA = LVM_FIRST + 6;
+inline constexpr UINT LVM_INSERTITEMA = LVM_FIRST + 7;
+inline constexpr UINT LVM_DELETEITEM = LVM_FIRST + 8;
+inline constexpr UINT LVM_DELETEALLITEMS = LVM_FIRST + 9;
+inline constexpr UINT LVM_GETNEXTITEM = LVM_FIRST + 12;
+inline constexpr UINT LVM_GETITEMRECT = LVM_FIRST + 14;
+inline constexpr UINT LVM_HITTEST = LVM_FIRST + 18;
+inline constexpr UINT LVM_ENSUREVISIBLE = LVM_FIRST + 19;
+inline constexpr UINT LVM_SCROLL = LVM_FIRST + 20;
+inline constexpr UINT LVM_EDITLABELA = LVM_FIRST + 23;
+inline constexpr UINT LVM_GETEDITCONTROL = LVM_FIRST + 24;
+inline constexpr UINT LVM_GETCOLUMNA = LVM_FIRST + 25;
+inline constexpr UINT LVM_SETCOLUMNA = LVM_FIRST + 26;
+inline constexpr UINT LVM_INSERTCOLUMNA = LVM_FIRST + 27;
+inline constexpr UINT LVM_DELETECOLUMN = LVM_FIRST + 28;
+inline constexpr UINT LVM_GETCOLUMNWIDTH = LVM_FIRST + 29;
+inline constexpr UINT LVM_SETCOLUMNWIDTH = LVM_FIRST + 30;
+inline constexpr UINT LVM_GETHEADER = LVM_FIRST + 31;
+inline constexpr UINT LVM_GETTOPINDEX = LVM_FIRST + 39;
+inline constexpr UINT LVM_GETCOUNTPERPAGE = LVM_FIRST + 40;
+inline constexpr UINT LVM_SETITEMSTATE = LVM_FIRST + 43;
+inline constexpr UINT LVM_GETITEMSTATE = LVM_FIRST + 44;
+inline constexpr UINT LVM_GETITEMTEXTA = LVM_FIRST + 45;
+inline constexpr UINT LVM_SETITEMTEXTA = LVM_FIRST + 46;
+inline constexpr UINT LVM_GETSELECTEDCOUNT = LVM_FIRST + 50;
+inline constexpr UINT LVM_GETSUBITEMRECT = LVM_FIRST + 56;
+inline constexpr UINT LVM_SUBITEMHITTEST = LVM_FIRST + 57;
+inline constexpr UINT LVM_GETSELECTIONMARK = LVM_FIRST + 66;
+inline constexpr UINT LVM_SETSELECTIONMARK = LVM_FIRST + 67;
+inline constexpr UINT LVM_CANCELEDITLABEL = LVM_FIRST + 179;
+// This platform's own: opens the in-place editor over any text cell (wParam row, lParam column),
+// as LVM_EDITLABEL does for column 0; returns the edit, or null.
+inline constexpr UINT LVM_EDITSUBITEMA = LVM_FIRST + 0x180;
+
+// List view: items, columns and hit tests
+inline constexpr UINT LVIF_TEXT = 0x0001;
+inline constexpr UINT LVIF_IMAGE = 0x0002;
+inline constexpr UINT LVIF_PARAM = 0x0004;
+inline constexpr UINT LVIF_STATE = 0x0008;
+inline constexpr UINT LVIS_FOCUSED = 0x0001;
+inline constexpr UINT LVIS_SELECTED = 0x0002;
+inline constexpr UINT LVNI_ALL = 0x0000;
+inline constexpr UINT LVNI_FOCUSED = 0x0001;
+inline constexpr UINT LVNI_SELECTED = 0x0002;
+inline constexpr int LVIR_BOUNDS = 0;
+inline constexpr int LVIR_ICON = 1;
+inline constexpr int LVIR_LABEL = 2;
+inline constexpr int LVIR_SELECTBOUNDS = 3;
+inline constexpr UINT LVCF_FMT = 0x0001;
+inline constexpr UINT LVCF_WIDTH = 0x0002;
+inline constexpr UINT LVCF_TEXT = 0x0004;
+inline constexpr UINT LVCF_SUBITEM = 0x0008;
+inline constexpr int LVCFMT_LEFT = 0x0000;
+inline constexpr int LVCFMT_RIGHT = 0x0001;
+inline constexpr int LVCFMT_CENTER = 0x0002;
+inline constexpr UINT LVHT_NOWHERE = 0x0001;
+inline constexpr UINT LVHT_ONITEMLABEL = 0x0004;
+inline constexpr UINT LVHT_ONITEM = 0x000E;
+inline constexpr UINT LVHT_ABOVE = 0x0008;
+inline constexpr UINT LVHT_BELOW = 0x0010;
+struct LVITEMA {
+    UINT mask = 0;
+    int iItem = 0;
+    int iSubItem = 0;
+    UINT state = 0;
+    UINT stateMask = 0;
+    LPSTR pszText = nullptr;
+    int cchTextMax = 0;
+    int iImage = 0;
+    LPARAM lParam = 0;
+    int iIndent = 0;
+};
+struct LVCOLUMNA {
+    UINT mask = 0;
+    int fmt = LVCFMT_LEFT;
+    int cx = 0;
+    LPSTR pszText = nullptr;
+    int cchTextMax = 0;
+    int iSubItem = 0;
+};
+struct LVHITTESTINFO {
+    POINT pt{};
+    UINT flags = 0;
+    int iItem = -1;
+    int iSubItem = 0;
+};
+
+// List view: notifications
+inline constexpr UINT LVN_FIRST = static_cast<UINT>(-100);
+inline constexpr UINT LVN_ITEMCHANGED = LVN_FIRST - 1;
+inline constexpr UINT LVN_BEGINLABELEDITA = LVN_FIRST - 5;
+inline constexpr UINT LVN_ENDLABELEDITA = LVN_FIRST - 6;
+inline constexpr UINT NM_RETURN = static_cast<UINT>(-4);
+// LVN_ITEMCHANGED and the row that a click or double-click hit (iItem -1: beside the rows).
+struct NMLISTVIEW {
+    NMHDR hdr;
+    int iItem = -1;
+    int iSubItem = 0;
+    UINT uNewState = 0;
+    UINT uOldState = 0;
+    UINT uChanged = 0;
+    POINT ptAction{};
+    LPARAM lParam = 0;
+};
+struct NMITEMACTIVATE : NMLISTVIEW {
+    UINT uKeyFlags = 0;
+};
+// LVN_BEGINLABELEDIT and LVN_ENDLABELEDIT: the cell (iItem, iSubItem) and, when editing ended,
+// its new text (pszText null when the edit was cancelled).
+struct NMLVDISPINFOA {
+    NMHDR hdr;
+    LVITEMA item;
+};
+
+// Header ("SysHeader32"), the column titles of a list view
+inline constexpr UINT HDM_FIRST = 0x1200;
+inline constexpr UINT HDM_GETITEMCOUNT = HDM_FIRST + 0;
+inline constexpr UINT HDM_GETITEMA = HDM_FIRST + 3;
+inline constexpr UINT HDM_GETITEMRECT = HDM_FIRST + 7;
+inline constexpr UINT HDI_WIDTH = 0x0001;
+inline constexpr UINT HDI_TEXT = 0x0002;
+inline constexpr UINT HDI_FORMAT = 0x0004;
+struct HDITEMA {
+    UINT mask = 0;
+    int cxy = 0;
+    LPSTR pszText = nullptr;
+    void* hbm = nullptr;
+    int cchTextMax = 0;
+    int fmt = 0;
+    LPARAM lParam = 0;
+};
+
+// Toolbar ("ToolbarWindow32")
+inline constexpr DWORD TBSTYLE_TOOLTIPS = 0x0100;
+inline constexpr DWORD TBSTYLE_FLAT = 0x0800;
+inline constexpr DWORD CCS_TOP = 0x0001;
+inline constexpr DWORD CCS_NOMOVEY = 0x0002;
+inline constexpr DWORD CCS_NORESIZE = 0x0004;
+inline constexpr DWORD CCS_NOPARENTALIGN = 0x0008;
+inline constexpr DWORD CCS_NODIVIDER = 0x0040;
+inline constexpr BYTE TBSTYLE_BUTTON = 0x00;
+inline constexpr BYTE TBSTYLE_SEP = 0x01;
+inline constexpr BYTE TBSTATE_CHECKED = 0x01;
+inline constexpr BYTE TBSTATE_PRESSED = 0x02;
+inline constexpr BYTE TBSTATE_ENABLED = 0x04;
+inline constexpr BYTE TBSTATE_HIDDEN = 0x08;
+inline constexpr UINT TB_ENABLEBUTTON = WM_USER + 1;
+inline constexpr UINT TB_CHECKBUTTON = WM_USER + 2;
+inline constexpr UINT TB_HIDEBUTTON = WM_USER + 4;
+inline constexpr UINT TB_ISBUTTONENABLED = WM_USER + 9;
+inline constexpr UINT TB_ISBUTTONCHECKED = WM_USER + 10;
+inline constexpr UINT TB_SETSTATE = WM_USER + 17;
+inline constexpr UINT TB_GETSTATE = WM_USER + 18;
+inline constexpr UINT TB_ADDBUTTONSA = WM_USER + 20;
+inline constexpr UINT TB_DELETEBUTTON = WM_USER + 22;
+inline constexpr UINT TB_GETBUTTON = WM_USER + 23;
+inline constexpr UINT TB_BUTTONCOUNT = WM_USER + 24;
+inline constexpr UINT TB_COMMANDTOINDEX = WM_USER + 25;
+inline constexpr UINT TB_GETITEMRECT = WM_USER + 29;
+inline constexpr UINT TB_BUTTONSTRUCTSIZE = WM_USER + 30;
+inline constexpr UINT TB_SETBUTTONSIZE = WM_USER + 31;
+inline constexpr UINT TB_SETBITMAPSIZE = WM_USER + 32;
+inline constexpr UINT TB_AUTOSIZE = WM_USER + 33;
+inline constexpr UINT TB_GETTOOLTIPS = WM_USER + 35;
+inline constexpr UINT TB_SETIMAGELIST = WM_USER + 48;
+inline constexpr UINT TB_GETIMAGELIST = WM_USER + 49;
+inline constexpr UINT TB_SETHOTIMAGELIST = WM_USER + 52;
+inline constexpr UINT TB_GETHOTIMAGELIST = WM_USER + 53;
+inline constexpr UINT TB_SETDISABLEDIMAGELIST = WM_USER + 54;
+inline constexpr UINT TB_GETDISABLEDIMAGELIST = WM_USER + 55;
+inline constexpr UINT TB_GETBUTTONSIZE = WM_USER + 58;
+inline constexpr UINT TB_HITTEST = WM_USER + 69;
+inline constexpr UINT TB_GETHOTITEM = WM_USER + 71;
+struct TBBUTTON {
+    int iBitmap = 0;
+    int idCommand = 0;
+    BYTE fsState = TBSTATE_ENABLED;
+    BYTE fsStyle = TBSTYLE_BUTTON;
+    UINT_PTR dwData = 0;
+    LPARAM iString = 0;
+};
+inline constexpr UINT TBN_FIRST = static_cast<UINT>(-700);
+inline constexpr UINT TBN_HOTITEMCHANGE = TBN_FIRST - 13;
+inline constexpr DWORD HICF_MOUSE = 0x0001;
+inline constexpr DWORD HICF_LEAVING = 0x0020;
+// TBN_HOTITEMCHANGE: the command under the mouse before and after (0: none).
+struct NMTBHOTITEM {
+    NMHDR hdr;
+    int idOld = 0;
+    int idNew = 0;
+    DWORD dwFlags = 0;
+};
+
+// Tooltip ("tooltips_class32"): a small top-level popup that shows a tool's text after the mouse
+// rested on the tool for the initial delay.
+inline constexpr UINT TTF_IDISHWND = 0x0001;
+inline constexpr UINT TTF_CENTERTIP = 0x0002;
+inline constexpr UINT TTF_SUBCLASS = 0x0010;
+inline constexpr int TTDT_AUTOMATIC = 0;
+inline constexpr int TTDT_RESHOW = 1;
+inline constexpr int TTDT_AUTOPOP = 2;
+inline constexpr int TTDT_INITIAL = 3;
+inline constexpr UINT TTM_ACTIVATE = WM_USER + 1;
+inline constexpr UINT TTM_SETDELAYTIME = WM_USER + 3;
+inline constexpr UINT TTM_ADDTOOLA = WM_USER + 4;
+inline constexpr UINT TTM_DELTOOLA = WM_USER + 5;
+inline constexpr UINT TTM_NEWTOOLRECTA = WM_USER + 6;
+inline constexpr UINT TTM_RELAYEVENT = WM_USER + 7;
+inline constexpr UINT TTM_GETTEXTA = WM_USER + 11;
+inline constexpr UINT TTM_UPDATETIPTEXTA = WM_USER + 12;
+inline constexpr UINT TTM_GETTOOLCOUNT = WM_USER + 13;
+inline constexpr UINT TTM_GETDELAYTIME = WM_USER + 21;
+inline constexpr UINT TTM_POP = WM_USER + 28;
+inline const LPSTR LPSTR_TEXTCALLBACKA = reinterpret_cast<LPSTR>(static_cast<std::intptr_t>(-1));
+struct TOOLINFOA {
+    UINT cbSize = sizeof(TOOLINFOA);
+    UINT uFlags = 0;
+    HWND hwnd = nullptr;  // the window the tool is in (and that gets TTN_NEEDTEXT)
+    UINT_PTR uId = 0;     // the tool's id, or its window with TTF_IDISHWND
+    RECT rect{};          // with an id: the tool's area in hwnd's client coordinates
+    HINSTANCE hinst = nullptr;
+    LPSTR lpszText = nullptr;  // the text, LPSTR_TEXTCALLBACKA to ask for it, or a string id
+    LPARAM lParam = 0;
+};
+inline constexpr UINT TTN_FIRST = static_cast<UINT>(-520);
+inline constexpr UINT TTN_GETDISPINFOA = TTN_FIRST - 0;
+inline constexpr UINT TTN_NEEDTEXTA = TTN_GETDISPINFOA;
+inline constexpr UINT TTN_SHOW = TTN_FIRST - 1;
+inline constexpr UINT TTN_POP = TTN_FIRST - 2;
+// TTN_NEEDTEXT, sent to the tool's window: hdr.idFrom is the tool's id (its window with
+// TTF_IDISHWND); the answer is lpszText, or the text copied into szText.
+struct NMTTDISPINFOA {
+    NMHDR hdr;
+    LPSTR lpszText = nullptr;
+    char szText[80] = {};
+    HINSTANCE hinst = nullptr;
+    UINT uFlags = 0;
+    LPARAM lParam = 0;
+};
 
 // ---- framework layer ------------------------------------------------------------------------------
 // An image list (the tab strip takes one; the list itself comes with the image-list control).

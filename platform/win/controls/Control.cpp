@@ -38,9 +38,13 @@ bool Control::notify(UINT code) {
 }
 
 LRESULT Control::notifyHeader(UINT code) {
+    NMHDR header;
+    return sendNotify(header, code);
+}
+
+LRESULT Control::sendNotify(NMHDR& header, UINT code) {
     HWND parent = GetParent(hwnd_);
     if (!parent) return 0;
-    NMHDR header;
     header.hwndFrom = hwnd_;
     header.idFrom = static_cast<UINT_PTR>(id());
     header.code = code;

@@ -43,6 +43,8 @@ protected:
     bool notify(UINT code);
     // WM_NOTIFY with a bare header to the parent; returns the parent's answer.
     LRESULT notifyHeader(UINT code);
+    // WM_NOTIFY with a record that starts with `header`, which this fills in; the parent's answer.
+    LRESULT sendNotify(NMHDR& header, UINT code);
     // Asks the parent for the background brush (WM_CTLCOLOR*); the parent sets the text colour on dc.
     HBRUSH parentBrush(UINT ctlColorMsg, HDC dc);
     void invalidate() { InvalidateRect(hwnd_, nullptr, TRUE); }
