@@ -1,12 +1,12 @@
 // Body of a legend element (surround-graphics library): the legend title, the layout distances
-// and the ordered list of groups. The legend owns its groups and deletes them with `delete`.
+// and the ordered list of groups. The legend owns its groups: a group in its list is deleted with
+// `delete` when the legend goes (callers that take a group off the list destroy it themselves).
 #pragma once
-
-#include <list>
 
 #include "host/HostApi.h"
 #include "host/bodies/CDrs_Legend.h"
 #include "host/records/StyleRecords.h"
+#include "platform/afx/CPtrList.h"
 
 class HOST_API CMapLegend {
 public:
@@ -16,13 +16,17 @@ public:
     CMapLegend& operator=(const CMapLegend&) = delete;
 
     // The rectangle the legend needs for its content and settings, its lower-left corner at the
-    // legend's origin. Text sizes come from the styles' character height and width.
+    // legend's origin (the layout is refhost::LayOutLegend's). Text sizes come from the styles'
+    // character height and width.
     LONG CalRect(D_RECT& rect);
-    short GetItemNum() const;  // the number of groups
+    // The number of groups, held to the 16-bit count: the most columns the groups can fill.
+    short GetItemNum() const;
 
     // Host side.
     D_DOT GetOrigin() const { return m_origin; }
     void SetOrigin(const D_DOT& origin) { m_origin = origin; }
+    // The group at `index` of the list (head first), null past the tail.
+    CDrs_Legend* GetGroup(int index) const;
 
     // Fields, in the order of the object. Distances are whole millimetres.
     BYTE m_titleShown;  // 1 draws the legend title
@@ -38,7 +42,7 @@ public:
     LONG m_symbolWidth;          // width of an item symbol
     LONG m_itemHeight;           // height of an item row
     LONG m_groupColumns;         // number of group columns
-    std::list<CDrs_Legend*> m_groups;
+    CPtrList m_groups;           // CDrs_Legend*, in legend order
 
 private:
     D_DOT m_origin;  // lower-left corner on the page

@@ -8,7 +8,14 @@
 
 // Kinds of legend items and the symbol types of symbol cells.
 enum : BYTE { LEGENDITEM_POINT = 1, LEGENDITEM_LINE = 2, LEGENDITEM_AREA = 3 };
-enum : short { SYMBOL_COLOR = 0, SYMBOL_POINT = 256, SYMBOL_AREA = 512, SYMBOL_LINE = 1024 };
+// SYMBOL_NONE marks a cell with no symbol to draw.
+enum : short {
+    SYMBOL_NONE = -1,
+    SYMBOL_COLOR = 0,
+    SYMBOL_POINT = 256,
+    SYMBOL_AREA = 512,
+    SYMBOL_LINE = 1024
+};
 
 // One legend item (182 bytes). The style's first 52 (point), 43 (line) or 38 (area) bytes are
 // meaningful by kind.
@@ -21,8 +28,8 @@ struct LEGENDITEM {
 
 // The record behind a symbol cell of a list (56 bytes).
 struct display_Info {
-    short type;  // SYMBOL_POINT, SYMBOL_AREA, SYMBOL_LINE; SYMBOL_COLOR for a colour cell
-    BYTE reserved[2];
+    short type;        // SYMBOL_POINT, SYMBOL_AREA, SYMBOL_LINE; SYMBOL_COLOR for a colour cell
+    BYTE reserved[2];  // the list control ignores them
     SYMBOL_STYLE style;
 };
 

@@ -9,6 +9,7 @@
 #include "plenaro/entry/ElementKindTable.h"
 #include "plenaro/pages/common/CPosSizePage.h"
 #include "plenaro/pages/common/CPropPageFrame.h"
+#include "plenaro/pages/legend/CDlgLegendSet.h"
 #include "plenaro/pages/mapframe/CFrameAdvSet2.h"
 #include "plenaro/pages/northarrow/CNarrowLocation.h"
 #include "plenaro/pages/scalebar/CScaleBarPropertyOne.h"
@@ -63,18 +64,22 @@ void FrameAttributteDlg(IGisDocument* document, IFrameViewPort* viewport, ICarto
     LibraryResources resources;
 
     // Every page is built for every kind; a page whose kind interface the element does not answer
-    // stays empty. The legend and chart pages join this list when they exist.
+    // stays empty. The legend's group editor and the chart pages join this list when they exist.
     C3DTabPropertySheet sheet("属性", nullptr, 0);
     CScaleBarPropertyOne scaleBarOne(element);
     CScaleBarPropertyTwo scaleBarTwo(element);
     CNarrowLocation northArrow(document, viewport, element);
+    CDlgLegendSet legendSet(element);
     CFrameAdvSet2 mapFrame(viewport, document, element);
     CNotePage note(document, viewport, element);
     CWallPaperPage wallpaper(element);
     CLinePage line(element);
 
+    // A legend's group editor, when it lands, comes before its spacing page: it is applied first,
+    // and the spacing page's header settings then go over the groups it rebuilt.
     LONG kind = KindOf(element);
     switch (kind) {
+        case ELEMENT_LEGEND: sheet.AddPage(&legendSet); break;
         case ELEMENT_NORTHARROW: sheet.AddPage(&northArrow); break;
         case ELEMENT_SCALEBAR:
             sheet.AddPage(&scaleBarOne);

@@ -1,5 +1,6 @@
 #include "host/bodies/CDrs_Legend.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -15,8 +16,7 @@ CDrs_Legend::CDrs_Legend()
       m_margin(0),
       m_flags(0),
       m_itemStyle{},
-      m_naturalWidth(0),
-      m_naturalHeight(0) {}
+      m_reserved{} {}
 
 CDrs_Legend::~CDrs_Legend() = default;
 

@@ -5,6 +5,8 @@
 
 #include "platform/win/Encoding.h"
 #include "refhost/bodies/NArrowPoints.h"
+#include "refhost/document/CodecFields.h"
+#include "refhost/document/LegendCodec.h"
 #include "refhost/elements/ExtentElement.h"
 #include "refhost/elements/LegendElement.h"
 #include "refhost/elements/LineElement.h"
@@ -20,14 +22,8 @@ namespace refhost {
 
 namespace {
 
-constexpr long long kLongMin = std::numeric_limits<LONG>::min();
-constexpr long long kLongMax = std::numeric_limits<LONG>::max();
-
 Json RectJson(const D_RECT& r) {
     return Json::array({r.xmin, r.ymin, r.xmax, r.ymax});
-}
-Json PointJson(const D_DOT& p) {
-    return Json::array({p.x, p.y});
 }
 Json PointsJson(const std::vector<D_DOT>& points) {
     Json out = Json::array();
@@ -37,13 +33,6 @@ Json PointsJson(const std::vector<D_DOT>& points) {
 }
 std::string Utf8(std::string_view gbk) {
     return plat::AnsiToUtf8(gbk);
-}
-template <size_t N>
-std::string FieldUtf8(const char (&field)[N]) {
-    return Utf8(FieldText(field, N));
-}
-std::string Index(const std::string& path, size_t i) {
-    return path + "[" + std::to_string(i) + "]";
 }
 
 // ---- frame ----------------------------------------------------------------------------------
@@ -64,133 +53,6 @@ Json WriteFrame(const FrameState& f) {
     return {{"rect", RectJson(f.rect)},           {"valid", f.valid != 0},
             {"showBorder", f.showBorder},         {"showBackground", f.showBackground},
             {"borderLine", ToJson(f.borderLine)}, {"background", ToJson(f.background)}};
-}
-
-// ---- legend ---------------------------------------------------------------------------------
-
-LEGENDITEM ReadLegendItem(ObjectReader in) {
-    LEGENDITEM item{};
-    item.kind = static_cast<BYTE>(in.integer("kind", 0, 255));
-    in.gbkField("name", item.name, sizeof(item.name));
-    switch (item.kind) {
-        case LEGENDITEM_POINT:
-            item.style.point = in.record<POINTSTYLE_INFOstruct>("point");
-            break;
-        case LEGENDITEM_LINE:
-            item.style.line = in.record<LINSTYLE_INFOstruct>("line");
-            break;
-        case LEGENDITEM_AREA:
-            item.style.area = in.record<PATTERN_INFOstruct>("area");
-            break;
-        default: {
-            // A kind the host does not know keeps its style bytes as they are.
-            std::string hex = in.text("style");
-            if (hex.size() != 2 * sizeof(item.style.raw) ||
-                hex.find_first_not_of("0123456789abcdef") != std::string::npos)
-                throw DocumentError(in.at("style"), "expected 104 lower-case hexadecimal digits");
-            for (size_t i = 0; i < sizeof(item.style.raw); ++i)
-                item.style.raw[i] = static_cast<BYTE>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
-        }
-    }
-    in.finish();
-    return item;
-}
-
-Json WriteLegendItem(const LEGENDITEM& item) {
-    Json out = {{"kind", item.kind}, {"name", FieldUtf8(item.name)}};
-    switch (item.kind) {
-        case LEGENDITEM_POINT:
-            out["point"] = ToJson(item.style.point);
-            break;
-        case LEGENDITEM_LINE:
-            out["line"] = ToJson(item.style.line);
-            break;
-        case LEGENDITEM_AREA:
-            out["area"] = ToJson(item.style.area);
-            break;
-        default: {
-            static const char digits[] = "0123456789abcdef";
-            std::string hex;
-            for (BYTE b : item.style.raw)
-                hex += {digits[b >> 4], digits[b & 15]};
-            out["style"] = hex;
-        }
-    }
-    return out;
-}
-
-CDrs_Legend* ReadGroup(ObjectReader in) {
-    auto group = std::make_unique<CDrs_Legend>();
-    group->m_titleShown = in.boolean("titleShown") ? 1 : 0;
-    in.gbkField("title", group->m_title, sizeof(group->m_title));
-    group->m_titleAlign = static_cast<BYTE>(in.integer("titleAlign", 0, 255));
-    group->m_titleStyle = in.record<TEXT_INFO>("titleStyle");
-    group->m_frameColor = static_cast<LONG>(in.integer("frameColor", kLongMin, kLongMax));
-    group->m_frameWidth = in.number32("frameWidth");
-    group->m_backColor = static_cast<LONG>(in.integer("backColor", kLongMin, kLongMax));
-    group->m_backPattern = static_cast<LONG>(in.integer("backPattern", kLongMin, kLongMax));
-    group->m_margin = in.number32("margin");
-    group->m_flags = static_cast<LONG>(in.integer("flags", kLongMin, kLongMax));
-    group->m_itemStyle = in.record<TEXT_INFO>("itemStyle");
-    const Json& items = in.array("items");
-    if (items.size() > static_cast<size_t>(std::numeric_limits<short>::max()))
-        throw DocumentError(in.at("items"), "more items than a group can count");
-    for (size_t i = 0; i < items.size(); ++i)
-        group->AddItem(ReadLegendItem(ObjectReader(items[i], Index(in.at("items"), i))));
-    in.finish();
-    return group.release();
-}
-
-Json WriteGroup(const CDrs_Legend& g) {
-    Json items = Json::array();
-    for (const LEGENDITEM& item : g.m_items)
-        items.push_back(WriteLegendItem(item));
-    return {{"titleShown", g.m_titleShown != 0},  {"title", FieldUtf8(g.m_title)},
-            {"titleAlign", g.m_titleAlign},       {"titleStyle", ToJson(g.m_titleStyle)},
-            {"frameColor", g.m_frameColor},       {"frameWidth", FloatForJson(g.m_frameWidth)},
-            {"backColor", g.m_backColor},         {"backPattern", g.m_backPattern},
-            {"margin", FloatForJson(g.m_margin)}, {"flags", g.m_flags},
-            {"itemStyle", ToJson(g.m_itemStyle)}, {"items", std::move(items)}};
-}
-
-const char* const kDistanceNames[] = {"titleToGroups", "groupTitleToItems", "itemRowDistance",
-                                      "symbolToText",  "groupRowDistance",  "groupColumnDistance",
-                                      "symbolWidth",   "itemHeight",        "groupColumns"};
-
-LONG CMapLegend::*const kDistances[] = {
-    &CMapLegend::m_titleToGroups, &CMapLegend::m_groupTitleToItems, &CMapLegend::m_itemRowDistance,
-    &CMapLegend::m_symbolToText,  &CMapLegend::m_groupRowDistance,  &CMapLegend::m_groupColumnDistance,
-    &CMapLegend::m_symbolWidth,   &CMapLegend::m_itemHeight,        &CMapLegend::m_groupColumns};
-
-void ReadLegend(ObjectReader in, LegendElement& e) {
-    CMapLegend& l = e.legend();
-    l.SetOrigin(in.point("origin"));
-    l.m_titleShown = in.boolean("titleShown") ? 1 : 0;
-    l.m_titleAlign = static_cast<BYTE>(in.integer("titleAlign", 0, 255));
-    in.gbkField("title", l.m_title, sizeof(l.m_title));
-    l.m_titleStyle = in.record<TEXT_INFO>("titleStyle");
-    for (size_t i = 0; i < 9; ++i)
-        l.*kDistances[i] = static_cast<LONG>(in.integer(kDistanceNames[i], kLongMin, kLongMax));
-    const Json& groups = in.array("groups");
-    for (size_t i = 0; i < groups.size(); ++i)
-        l.m_groups.push_back(ReadGroup(ObjectReader(groups[i], Index(in.at("groups"), i))));
-    in.finish();
-}
-
-Json WriteLegend(LegendElement& e) {
-    CMapLegend& l = e.legend();
-    Json out = {{"origin", PointJson(l.GetOrigin())},
-                {"titleShown", l.m_titleShown != 0},
-                {"titleAlign", l.m_titleAlign},
-                {"title", FieldUtf8(l.m_title)},
-                {"titleStyle", ToJson(l.m_titleStyle)}};
-    for (size_t i = 0; i < 9; ++i)
-        out[kDistanceNames[i]] = l.*kDistances[i];
-    Json groups = Json::array();
-    for (const CDrs_Legend* g : l.m_groups)
-        if (g) groups.push_back(WriteGroup(*g));
-    out["groups"] = std::move(groups);
-    return out;
 }
 
 // ---- north arrow ----------------------------------------------------------------------------

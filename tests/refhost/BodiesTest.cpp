@@ -1,6 +1,5 @@
-// Behaviour of the element bodies the pages rely on: the text's data rectangle, the legend's
-// natural rectangle, every element's extent, north-arrow items and their point store, and the
-// legend group's item operations.
+// Behaviour of the element bodies the pages rely on: the text's data rectangle, every element's
+// extent, north-arrow items and their point store. The legend's are in LegendBodyTest.
 #include "HostFixture.h"
 
 #include <cmath>
@@ -79,100 +78,6 @@ TEST(Bodies, ANewTitleGivesTheExtentAtOnce) {
     text.SetTextInfo(&info);
     text.SetTitle("AB\r\nCD");
     EXPECT_DOUBLE_EQ(text.GetDataRect().ymax - text.GetDataRect().ymin, 11.0);
-}
-
-class LegendRectTest : public ::testing::Test {
-protected:
-    // Two groups; titles and names in full-width characters of known widths.
-    void SetUp() override {
-        legend.SetOrigin({10, 20});
-        std::strcpy(legend.m_title, "图例");  // 2 chars
-        legend.m_titleStyle.height = 6;
-        legend.m_titleStyle.width = 6;
-        legend.m_titleToGroups = 4;
-        legend.m_groupTitleToItems = 2;
-        legend.m_itemRowDistance = 1;
-        legend.m_symbolToText = 3;
-        legend.m_groupRowDistance = 5;
-        legend.m_groupColumnDistance = 7;
-        legend.m_symbolWidth = 10;
-        legend.m_itemHeight = 4;
-        legend.m_groupColumns = 1;
-        for (int g = 0; g < 2; ++g) {
-            auto* group = new CDrs_Legend;
-            std::strcpy(group->m_title, g == 0 ? "交通" : "水系");
-            group->m_titleStyle.height = 4;
-            group->m_titleStyle.width = 4;
-            group->m_itemStyle.height = 3;
-            group->m_itemStyle.width = 3;
-            LEGENDITEM item{};
-            std::strcpy(item.name, g == 0 ? "国道" : "河流湖泊");  // 2 or 4 chars
-            for (int i = 0; i < (g == 0 ? 3 : 1); ++i)
-                group->AddItem(item);
-            legend.m_groups.push_back(group);
-        }
-    }
-    D_RECT rect() {
-        D_RECT r;
-        legend.CalRect(r);
-        return r;
-    }
-    CMapLegend legend;
-};
-
-TEST_F(LegendRectTest, OneColumnStacksTheGroupsUnderTheTitle) {
-    // group 0: title 4 + 2 + 3 items * 4 + 2 * 1 = 20 high, 10 + 3 + 6 = 19 wide
-    // group 1: 4 + 2 + 4 = 10 high, 10 + 3 + 12 = 25 wide; title: 6 + 4 above them.
-    D_RECT r = rect();
-    EXPECT_DOUBLE_EQ(r.xmin, 10);
-    EXPECT_DOUBLE_EQ(r.ymin, 20);
-    EXPECT_DOUBLE_EQ(r.xmax - r.xmin, 25);
-    EXPECT_DOUBLE_EQ(r.ymax - r.ymin, 6 + 4 + 20 + 5 + 10);
-}
-
-TEST_F(LegendRectTest, TwoColumnsSetTheGroupsSideBySide) {
-    legend.m_groupColumns = 2;
-    D_RECT r = rect();
-    EXPECT_DOUBLE_EQ(r.xmax - r.xmin, 19 + 7 + 25);
-    EXPECT_DOUBLE_EQ(r.ymax - r.ymin, 6 + 4 + 20);
-}
-
-TEST_F(LegendRectTest, WiderItemSymbolsWidenTheLegend) {
-    double before = rect().xmax;
-    legend.m_symbolWidth = 20;
-    EXPECT_DOUBLE_EQ(rect().xmax - before, 10);
-    legend.m_titleShown = 0;
-    EXPECT_DOUBLE_EQ(rect().ymax - rect().ymin, 20 + 5 + 10);
-}
-
-TEST(Bodies, LegendWithNothingHasAnEmptyRectangleAtItsOrigin) {
-    CMapLegend legend;
-    legend.SetOrigin({3, 4});
-    D_RECT r{1, 1, 1, 1};
-    legend.CalRect(r);
-    EXPECT_EQ(r.xmin, 3);
-    EXPECT_EQ(r.xmax, 3);
-    EXPECT_EQ(r.ymax, 4);
-}
-
-TEST(Bodies, GroupItemsDeleteOnlyWithinRangeAndAppendTakesTheBlock) {
-    CDrs_Legend group;
-    for (int i = 0; i < 3; ++i) {
-        auto* item = new LEGENDITEM{};
-        item->kind = static_cast<BYTE>(i + 1);
-        group.AppendItem(*item);  // the group deletes the block
-    }
-    // The write-back deletes 0, 1, 2 in turn: the indices shift, so the last finds nothing.
-    EXPECT_EQ(group.DelItem(0), 0);
-    EXPECT_EQ(group.DelItem(1), 0);
-    EXPECT_EQ(group.DelItem(2), -1);
-    ASSERT_EQ(group.GetItemNum(), 1);
-    LEGENDITEM out{};
-    EXPECT_EQ(group.GetItem(0, out), 0);
-    EXPECT_EQ(+out.kind, 2);
-    EXPECT_EQ(group.GetItem(1, out), -1);
-    group.RemoveAll();
-    EXPECT_EQ(group.GetItemNum(), 0);
 }
 
 TEST(Bodies, ArrowItemsAreFetchedOnlyIntoTheirOwnClass) {

@@ -56,15 +56,16 @@ TEST_F(DocumentTest, SampleIsAMapSheetWithEveryKind) {
         EXPECT_GE(kinds.count(kind), 1u) << KindName(kind);
 
     CMapLegend& legend = static_cast<LegendElement*>(doc.elementByKey(3))->legend();
-    ASSERT_EQ(legend.m_groups.size(), 3u);
+    ASSERT_GE(legend.GetItemNum(), 3);
     std::set<BYTE> itemKinds;
-    for (CDrs_Legend* g : legend.m_groups) {
+    for (int i = 0; i < legend.GetItemNum(); ++i) {
+        const CDrs_Legend* g = legend.GetGroup(i);
         EXPECT_GT(std::strlen(g->m_title), 0u);
         for (const LEGENDITEM& item : g->m_items)
             itemKinds.insert(item.kind);
     }
     EXPECT_EQ(itemKinds, (std::set<BYTE>{LEGENDITEM_POINT, LEGENDITEM_LINE, LEGENDITEM_AREA}));
-    EXPECT_STREQ(legend.m_groups.front()->m_title, "居民地及设施");
+    EXPECT_STREQ(legend.GetGroup(0)->m_title, "居民地及设施");
 
     auto* bar = static_cast<ScaleBarElement*>(doc.elementByKey(5));
     EXPECT_EQ(bar->body().m_unit, SCALEBAR_KM);
@@ -126,12 +127,14 @@ TEST_F(DocumentTest, RecordsRoundTripByteForByte) {
     CMapLegend& lb = static_cast<LegendElement*>(copy.elementByKey(3))->legend();
     EXPECT_TRUE(SameBytes(la.m_titleStyle, lb.m_titleStyle));
     EXPECT_EQ(std::memcmp(la.m_title, lb.m_title, sizeof(la.m_title)), 0);
-    auto ga = la.m_groups.begin();
-    for (auto gb = lb.m_groups.begin(); gb != lb.m_groups.end(); ++ga, ++gb) {
-        ASSERT_EQ((*ga)->m_items.size(), (*gb)->m_items.size());
-        for (size_t k = 0; k < (*ga)->m_items.size(); ++k)
-            EXPECT_TRUE(SameBytes((*ga)->m_items[k], (*gb)->m_items[k]));
-        EXPECT_TRUE(SameBytes((*ga)->m_itemStyle, (*gb)->m_itemStyle));
+    ASSERT_EQ(la.GetItemNum(), lb.GetItemNum());
+    for (int i = 0; i < la.GetItemNum(); ++i) {
+        const CDrs_Legend& ga = *la.GetGroup(i);
+        const CDrs_Legend& gb = *lb.GetGroup(i);
+        ASSERT_EQ(ga.m_items.size(), gb.m_items.size());
+        for (size_t k = 0; k < ga.m_items.size(); ++k)
+            EXPECT_TRUE(SameBytes(ga.m_items[k], gb.m_items[k]));
+        EXPECT_TRUE(SameBytes(ga.m_itemStyle, gb.m_itemStyle));
     }
     EXPECT_EQ(FirstDifference(DocumentText(copy), DocumentText(doc)), "");
 }

@@ -101,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KindCase{8, "图片", kCommon},  // picture: the common pages only
                       KindCase{2, "某某县土地利用现状图", {"排版框", "位置与大小", "外框和背景"}},
                       KindCase{5, "比例尺", {"属性一", "属性二", "位置与大小", "外框和背景"}},
+                      KindCase{3, "图例", {"图例文本显示设置", "位置与大小", "外框和背景"}},
                       KindCase{4, "指北针", {"指北针属性", "位置与大小", "外框和背景"}},
                       KindCase{6, "线", {"线", "位置与大小", "外框和背景"}},
                       KindCase{1, "标题", {"文本", "位置与大小", "外框和背景"}},

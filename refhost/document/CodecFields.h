@@ -1,0 +1,32 @@
+// Small pieces every element codec writes with: integer bounds of 32-bit fields, points, the
+// place of an array entry, and fixed GBK fields as UTF-8.
+#pragma once
+
+#include <limits>
+#include <string>
+
+#include "host/HostApi.h"
+#include "platform/win/Encoding.h"
+#include "refhost/records/GbkText.h"
+#include "refhost/records/RecordFields.h"
+
+namespace refhost {
+
+inline constexpr long long kLongMin = std::numeric_limits<LONG>::min();
+inline constexpr long long kLongMax = std::numeric_limits<LONG>::max();
+
+inline Json PointJson(const D_DOT& p) {
+    return Json::array({p.x, p.y});
+}
+
+// "items[3]" for entry 3 of the array at "items".
+inline std::string Index(const std::string& path, size_t i) {
+    return path + "[" + std::to_string(i) + "]";
+}
+
+template <size_t N>
+std::string FieldUtf8(const char (&field)[N]) {
+    return plat::AnsiToUtf8(FieldText(field, N));
+}
+
+}  // namespace refhost
