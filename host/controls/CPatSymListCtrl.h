@@ -1,6 +1,7 @@
 // The host's report list whose cells can show a symbol (a point, line or area style) or a colour,
 // drawn from a display_Info record, besides numbers and texts. Rows are owner-drawn at a fixed
-// height; a double-click on a text cell edits it in place. A one-column list tells its parent when
+// height; a double-click on a row edits its text cell in place (the cell clicked, or the row's
+// first text cell when a symbol was clicked). A one-column list tells its parent when
 // the user has given its last row a title (LIST_LASTROW_TITLED), so that the parent can add the
 // next empty row.
 //

@@ -138,11 +138,19 @@ bool CPatSymListCtrl::editable(int row, int column) const {
     return true;
 }
 
+// A double-click on a text cell edits it; on a symbol or number cell, the row's first text cell
+// (a symbol's name).
 void CPatSymListCtrl::editCellAt(CPoint point) {
     LVHITTESTINFO hit;
     hit.pt = point;
-    if (SubItemHitTest(&hit) < 0 || hit.iItem < 0 || !editable(hit.iItem, hit.iSubItem)) return;
-    EditSubItem(hit.iItem, hit.iSubItem);
+    if (SubItemHitTest(&hit) < 0 || hit.iItem < 0) return;
+    int column = hit.iSubItem;
+    if (GetColumnKind(column) != kTextColumn) {
+        auto text = std::find(kinds_.begin(), kinds_.end(), kTextColumn);
+        if (text == kinds_.end()) return;
+        column = static_cast<int>(text - kinds_.begin());
+    }
+    if (editable(hit.iItem, column)) EditSubItem(hit.iItem, column);
 }
 
 void CPatSymListCtrl::OnEndLabelEdit(NMHDR* header, LRESULT* result) {
