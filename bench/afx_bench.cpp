@@ -26,24 +26,11 @@ public:
 
 HINSTANCE BenchModule() {
     HINSTANCE module = plat::RegisterModule("afx-bench");
-    DialogTemplate t;
-    t.id = kTemplate;
-    t.caption = "十个数";
-    t.cx = 200;
-    t.cy = 200;
-    t.style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
-    for (int i = 0; i < kFields; ++i) {
-        DialogItemTemplate edit;
-        edit.className = "Edit";
-        edit.id = kFirstEdit + i;
-        edit.x = 10;
-        edit.y = 5 + 18 * i;
-        edit.cx = 80;
-        edit.cy = 14;
-        edit.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
-        t.items.push_back(edit);
-    }
-    plat::Resources(module).dialogs[kTemplate] = t;
+    using namespace plat::dialog;
+    DialogTemplate t = Dialog(kTemplate, "十个数", 200, 200, WS_POPUP | WS_CAPTION | WS_VISIBLE);
+    for (int i = 0; i < kFields; ++i)
+        t.items.push_back(Control("Edit", "", kFirstEdit + i, 10, 5 + 18 * i, 80, 14, kEdit));
+    plat::AddDialogTemplate(module, t);
     return module;
 }
 

@@ -5,8 +5,8 @@
 #include "platform/win/DialogTemplate.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-ON_COMMAND(IDOK, OnOK)
-ON_COMMAND(IDCANCEL, OnCancel)
+    ON_COMMAND(IDOK, OnOK)
+    ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 CDialog::CDialog() = default;
@@ -24,19 +24,6 @@ HWND AfxGetModalOwner(CWnd* parent) {
     if (HWND active = ::GetActiveWindow()) return active;
     CWnd* main = AfxGetMainWnd();
     return main ? main->m_hWnd : nullptr;
-}
-
-BOOL CDialog::CreateFromTemplate(const DialogTemplate& tmpl, HWND parent) {
-    if (m_hWnd) return FALSE;
-    AfxHookWindowCreate(this);
-    HWND h = ::CreateDialogIndirectParamA(AfxGetResourceHandle(), &tmpl, parent, nullptr, 0);
-    AfxUnhookWindowCreate();
-    if (!h || m_hWnd != h) {
-        if (m_hWnd && !::IsWindow(m_hWnd)) Detach();
-        return FALSE;
-    }
-    m_bCreatedWindow = true;
-    return TRUE;
 }
 
 INT_PTR CDialog::DoModal() {
@@ -96,20 +83,21 @@ void CDialog::OnCancel() {
 }
 
 void CDialog::NextDlgCtrl() const {
-    HWND next = ::GetNextDlgTabItem(m_hWnd, ::GetFocus(), FALSE);
-    if (next) ::SetFocus(next);
+    if (HWND next = ::GetNextDlgTabItem(m_hWnd, ::GetFocus(), FALSE)) ::SetFocus(next);
 }
 
 void CDialog::PrevDlgCtrl() const {
-    HWND prev = ::GetNextDlgTabItem(m_hWnd, ::GetFocus(), TRUE);
-    if (prev) ::SetFocus(prev);
+    if (HWND prev = ::GetNextDlgTabItem(m_hWnd, ::GetFocus(), TRUE)) ::SetFocus(prev);
 }
 
 void CDialog::GotoDlgCtrl(CWnd* control) {
-    if (!control || !control->m_hWnd) return;
-    ::SetFocus(control->m_hWnd);
-    if (::SendMessageA(control->m_hWnd, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
-        ::SendMessageA(control->m_hWnd, EM_SETSEL, 0, -1);
+    if (control && control->m_hWnd) AfxGotoDlgCtrl(control->m_hWnd);
+}
+
+void AfxGotoDlgCtrl(HWND control) {
+    ::SetFocus(control);
+    if (::SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        ::SendMessageA(control, EM_SETSEL, 0, -1);
 }
 
 void CDialog::SetDefID(UINT id) {

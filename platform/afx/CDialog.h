@@ -16,6 +16,8 @@ struct DialogTemplate;
 HWND AfxGetModalOwner(CWnd* parent);
 // Runs a modal loop for `modal`, with `owner` disabled meanwhile; destroys `modal` at the end.
 INT_PTR AfxRunModal(HWND modal, HWND owner);
+// Gives a control the focus as the Tab key does: an edit selects all its text.
+void AfxGotoDlgCtrl(HWND control);
 
 class CDialog : public CWnd {
 public:
@@ -45,7 +47,5 @@ public:
 protected:
     // The template this dialog is made from; a property page looks in the module it was built in.
     virtual const DialogTemplate* FindTemplate() const;
-    // Makes the dialog window from a template (a copy the caller may have adjusted).
-    BOOL CreateFromTemplate(const DialogTemplate& tmpl, HWND parent);
     DECLARE_MESSAGE_MAP()
 };

@@ -22,3 +22,20 @@ BOOL CImageList::Draw(CDC* dc, int index, POINT p, UINT style) const {
     if (!m_hImageList || !dc) return FALSE;
     return ImageList_Draw(m_hImageList, index, dc->m_hDC, p.x, p.y, style);
 }
+
+BOOL CImageList::Attach(HIMAGELIST list) {
+    if (m_hImageList || !list) return FALSE;
+    m_hImageList = list;
+    return TRUE;
+}
+
+HIMAGELIST CImageList::Detach() {
+    HIMAGELIST list = m_hImageList;
+    m_hImageList = nullptr;
+    return list;
+}
+
+BOOL CImageList::DrawDisabled(CDC* dc, int index, POINT p) const {
+    if (!m_hImageList || !dc) return FALSE;
+    return ImageList_DrawDisabled(m_hImageList, index, dc->m_hDC, p.x, p.y);
+}

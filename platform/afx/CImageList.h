@@ -1,5 +1,6 @@
 // An image list object over the window system's image lists: same-sized images cut from bitmap
-// strips, drawn by index with an optional transparent colour.
+// strips (24-bit colour with a mask colour, for example), drawn by index with an optional
+// transparent colour. The object destroys its list unless the list was detached.
 #pragma once
 
 #include "platform/afx/CDC.h"
@@ -16,6 +17,9 @@ public:
     // Images of cx by cy pixels.
     BOOL Create(int cx, int cy, UINT flags, int initial, int grow);
     BOOL DeleteImageList();
+    // Takes over a list, or lets go of it without destroying it (a toolbar given it owns it then).
+    BOOL Attach(HIMAGELIST list);
+    HIMAGELIST Detach();
     HIMAGELIST GetSafeHandle() const { return m_hImageList; }
     operator HIMAGELIST() const { return m_hImageList; }  // NOLINT: passes as the handle
 
@@ -24,6 +28,9 @@ public:
     // Returns the index of the first image added, -1 when none was.
     int Add(CBitmap* bitmap, COLORREF mask);
     BOOL Draw(CDC* dc, int index, POINT p, UINT style) const;
+    // The image greyed, as a disabled button shows it.
+    BOOL DrawDisabled(CDC* dc, int index, POINT p) const;
+    BOOL GetIconSize(int* cx, int* cy) const { return ImageList_GetIconSize(m_hImageList, cx, cy); }
 
     HIMAGELIST m_hImageList = nullptr;
 };

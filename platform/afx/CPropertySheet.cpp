@@ -14,35 +14,35 @@ constexpr int kButtonGap = 6;
 // Used when the tab control cannot say its own frame: border 2 and a tab row of 22.
 constexpr RECT kDefaultTabInsets{2, 24, 2, 2};
 
-int PxToDuX(int px) {
-    return (px * 4 + plat::kBaseUnitX - 1) / plat::kBaseUnitX;
-}
-int PxToDuY(int px) {
-    return (px * 8 + plat::kBaseUnitY - 1) / plat::kBaseUnitY;
-}
+// The buttons along the bottom, left to right; Apply and Help only with their flags.
+struct SheetButton {
+    int id;
+    const char* label;
+    DWORD style;
+};
+constexpr SheetButton kSheetButtons[] = {
+    {IDOK, "确定", plat::dialog::kDefButton | WS_GROUP},
+    {IDCANCEL, "取消", plat::dialog::kButton},
+    {ID_APPLY_NOW, "应用(&A)", plat::dialog::kButton | WS_DISABLED},
+    {IDHELP, "帮助", plat::dialog::kButton},
+};
 
-DialogItemTemplate Item(const char* cls, int id, const char* text, DWORD style) {
-    DialogItemTemplate item;
-    item.className = cls;
-    item.id = id;
-    item.text = text;
-    item.cx = 10;
-    item.cy = 10;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    return item;
+void MoveInto(HWND hwnd, const RECT& r) {
+    ::SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
-ON_COMMAND(IDOK, OnOKButton)
-ON_COMMAND(IDCANCEL, OnCancelButton)
-ON_COMMAND(ID_APPLY_NOW, OnApplyNow)
-ON_COMMAND(IDHELP, OnHelpButton)
-ON_NOTIFY(TCN_SELCHANGING, AFX_IDC_TAB_CONTROL, OnTabChanging)
-ON_NOTIFY(TCN_SELCHANGE, AFX_IDC_TAB_CONTROL, OnTabChanged)
-ON_WM_SYSCOLORCHANGE()
-ON_WM_SETTINGCHANGE()
+    ON_COMMAND(IDOK, OnOKButton)
+    ON_COMMAND(IDCANCEL, OnCancelButton)
+    ON_COMMAND(ID_APPLY_NOW, OnApplyNow)
+    ON_COMMAND(IDHELP, OnHelpButton)
+    ON_NOTIFY(TCN_SELCHANGING, AFX_IDC_TAB_CONTROL, OnTabChanging)
+    ON_NOTIFY(TCN_SELCHANGE, AFX_IDC_TAB_CONTROL, OnTabChanged)
+    ON_WM_SYSCOLORCHANGE()
+    ON_WM_SETTINGCHANGE()
 END_MESSAGE_MAP()
 
 CPropertySheet::CPropertySheet() = default;
@@ -181,34 +181,23 @@ INT_PTR CPropertySheet::DoModal() {
     }
     m_pageSize = SIZE{plat::DialogUnitsToPixelsX(cx), plat::DialogUnitsToPixelsY(cy)};
 
-    DialogTemplate t;
-    t.caption = m_strCaption.str();
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
     // A first guess in dialog units; LayoutSheet sets the exact pixels once the tab control can
-    // tell its frame.
+    // tell its frame. The controls get their places there too.
     int w = m_pageSize.cx + kDefaultTabInsets.left + kDefaultTabInsets.right + 2 * kMargin;
     int h = m_pageSize.cy + kDefaultTabInsets.top + kDefaultTabInsets.bottom + 3 * kMargin + kButtonHeight;
-    t.cx = PxToDuX(w);
-    t.cy = PxToDuY(h);
-    t.items.push_back(
-        Item("SysTabControl32", AFX_IDC_TAB_CONTROL, "", WS_TABSTOP | WS_CLIPSIBLINGS | WS_GROUP));
-    t.items.push_back(Item("Button", IDOK, "确定", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON));
-    t.items.push_back(Item("Button", IDCANCEL, "取消", WS_TABSTOP | BS_PUSHBUTTON));
-    if (!(m_psh.dwFlags & PSH_NOAPPLYNOW))
-        t.items.push_back(Item("Button", ID_APPLY_NOW, "应用(&A)", WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON));
-    if (m_psh.dwFlags & PSH_HASHELP)
-        t.items.push_back(Item("Button", IDHELP, "帮助", WS_TABSTOP | BS_PUSHBUTTON));
+    DialogTemplate t = plat::dialog::Dialog(0, m_strCaption, plat::PixelsToDialogUnitsX(w),
+                                            plat::PixelsToDialogUnitsY(h), plat::dialog::kModal | WS_VISIBLE);
+    t.items.push_back(plat::dialog::Control("SysTabControl32", "", AFX_IDC_TAB_CONTROL, 0, 0, 10, 10,
+                                            WS_TABSTOP | WS_CLIPSIBLINGS | WS_GROUP));
+    for (const SheetButton& b : kSheetButtons)
+        if (HasButton(b.id))
+            t.items.push_back(plat::dialog::Control("Button", b.label, b.id, 0, 0, 10, 10, b.style));
 
     HWND owner = AfxGetModalOwner(m_pParentWnd);
-    AfxHookWindowCreate(this);
-    HWND h0 = ::CreateDialogIndirectParamA(AfxGetResourceHandle(), &t, owner, nullptr, 0);
-    AfxUnhookWindowCreate();
-    if (!h0 || m_hWnd != h0) {
-        if (m_hWnd && !::IsWindow(m_hWnd)) Detach();
+    if (!CreateFromTemplate(t, owner)) {
         m_nActive = -1;
         return -1;
     }
-    m_bCreatedWindow = true;
     INT_PTR result = AfxRunModal(m_hWnd, owner);
     m_nActive = -1;
     return result;
@@ -248,9 +237,7 @@ void CPropertySheet::LayoutSheet() {
     else
         m_tabInsets = RECT{display.left - frame.left, display.top - frame.top, frame.right - display.right,
                            frame.bottom - display.bottom};
-    std::vector<HWND> buttons;
-    for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP})
-        if (HWND b = ::GetDlgItem(m_hWnd, id)) buttons.push_back(b);
+    std::vector<HWND> buttons = Buttons();
     int buttonRow = static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
     // At least as wide as the row of buttons: the pages then get the extra width.
     int width = std::max<int>(m_tabInsets.left + m_pageSize.cx + m_tabInsets.right, buttonRow);
@@ -289,18 +276,27 @@ RECT CPropertySheet::PageRect() const {
                 r.bottom - m_tabInsets.bottom};
 }
 
+bool CPropertySheet::HasButton(int id) const {
+    if (id == ID_APPLY_NOW) return !(m_psh.dwFlags & PSH_NOAPPLYNOW);
+    if (id == IDHELP) return (m_psh.dwFlags & PSH_HASHELP) != 0;
+    return true;
+}
+
+std::vector<HWND> CPropertySheet::Buttons() const {
+    std::vector<HWND> buttons;
+    for (const SheetButton& b : kSheetButtons)
+        if (HWND h = ::GetDlgItem(m_hWnd, b.id)) buttons.push_back(h);
+    return buttons;
+}
+
 void CPropertySheet::RaiseButtons() {
     // Pages come after the tab control and before the buttons in the tab order.
-    for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP})
-        if (HWND b = ::GetDlgItem(m_hWnd, id))
-            ::SetWindowPos(b, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+    for (HWND b : Buttons())
+        ::SetWindowPos(b, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
 }
 
 void CPropertySheet::FocusFirstControl() {
-    HWND first = ::GetNextDlgTabItem(m_hWnd, nullptr, FALSE);
-    if (!first) return;
-    ::SetFocus(first);
-    if (::SendMessageA(first, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) ::SendMessageA(first, EM_SETSEL, 0, -1);
+    if (HWND first = ::GetNextDlgTabItem(m_hWnd, nullptr, FALSE)) AfxGotoDlgCtrl(first);
 }
 
 bool CPropertySheet::ActivatePage(int index, bool validate) {
@@ -309,9 +305,7 @@ bool CPropertySheet::ActivatePage(int index, bool validate) {
     RECT area = PageRect();
     if (index == m_nActive) {
         // Activating the shown page again puts it back into the page area.
-        if (page->m_hWnd)
-            ::SetWindowPos(page->m_hWnd, nullptr, area.left, area.top, area.right - area.left,
-                           area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (page->m_hWnd) MoveInto(page->m_hWnd, area);
         return true;
     }
     CPropertyPage* old = GetPage(m_nActive);
@@ -320,8 +314,7 @@ bool CPropertySheet::ActivatePage(int index, bool validate) {
         if (!page->CreatePage(this, area)) return false;
         RaiseButtons();
     } else {
-        ::SetWindowPos(page->m_hWnd, nullptr, area.left, area.top, area.right - area.left,
-                       area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        MoveInto(page->m_hWnd, area);
     }
     HWND focus = ::GetFocus();
     bool focusWasInOld =

@@ -88,6 +88,8 @@ private:
     void BuildSheet();
     void LayoutSheet();
     void FocusFirstControl();
+    bool HasButton(int id) const;       // whether the flags ask for this button
+    std::vector<HWND> Buttons() const;  // those the sheet has, left to right
     void RaiseButtons();
     RECT PageRect() const;  // where the shown page goes, in client coordinates
     bool ActivatePage(int index, bool validate);

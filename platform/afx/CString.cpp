@@ -8,6 +8,8 @@
 
 #include "platform/afx/ModuleState.h"
 #include "platform/win/DialogTemplate.h"
+#include "platform/win/Encoding.h"
+#include "platform/win/WinApi.h"
 
 namespace {
 
@@ -185,4 +187,30 @@ char* CString::GetBufferSetLength(int length) {
 void CString::ReleaseBuffer(int newLength) {
     if (newLength < 0) newLength = static_cast<int>(std::strlen(s_.c_str()));
     s_.resize(static_cast<size_t>(std::min(newLength, GetLength())));
+}
+
+int AfxLoadString(UINT id, LPSTR buffer, UINT size) {
+    return LoadStringA(AfxGetResourceHandle(), id, buffer, static_cast<int>(size));
+}
+
+BOOL AfxExtractSubString(CString& part, LPCSTR fullText, int index, char separator) {
+    part.Empty();
+    if (!fullText || index < 0) return FALSE;
+    std::string_view text(fullText);
+    // Walks by character: a GBK trail byte may have the separator's value.
+    size_t start = 0;
+    int found = 0;
+    for (size_t i = 0; i <= text.size();) {
+        if (i == text.size() || text[i] == separator) {
+            if (found == index) {
+                part = CString(text.substr(start, i - start));
+                return TRUE;
+            }
+            ++found;
+            start = ++i;
+            continue;
+        }
+        i += plat::GbkCharLength(text, i);
+    }
+    return FALSE;
 }

@@ -129,3 +129,10 @@ inline CString operator+(const CString& a, char b) {
 inline CString operator+(char a, const CString& b) {
     return CString(a + b.str());
 }
+
+// String-table helpers: string `id` of the current resource module copied into `buffer` (at most
+// size - 1 bytes, never half a GBK character), returning the bytes copied (0 when there is none);
+// and part `index` of a text split at `separator` (a command's string is "prompt\ntip"), FALSE when
+// the text has fewer parts.
+int AfxLoadString(UINT id, LPSTR buffer, UINT size = 256);
+BOOL AfxExtractSubString(CString& part, LPCSTR fullText, int index, char separator = '\n');

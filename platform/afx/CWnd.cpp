@@ -11,7 +11,10 @@
 #include "platform/afx/CScrollBar.h"
 #include "platform/afx/CStatic.h"
 #include "platform/afx/CTabCtrl.h"
+#include "platform/afx/CToolBarCtrl.h"
+#include "platform/afx/CToolTipCtrl.h"
 #include "platform/afx/DataExchange.h"
+#include "platform/afx/ModuleState.h"
 #include "platform/win/Window.h"
 
 namespace {
@@ -43,6 +46,8 @@ std::unique_ptr<CWnd> MakeTemporary(const std::string& className) {
     if (className == "SysTabControl32") return std::make_unique<CTabCtrl>();
     if (className == "SysListView32") return std::make_unique<CListCtrl>();
     if (className == "SysHeader32") return std::make_unique<CHeaderCtrl>();
+    if (className == "ToolbarWindow32") return std::make_unique<CToolBarCtrl>();
+    if (className == "tooltips_class32") return std::make_unique<CToolTipCtrl>();
     return std::make_unique<CWnd>();
 }
 
@@ -227,10 +232,21 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
 
 BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                     int height, HWND parent, UINT_PTR idOrMenu) {
+    return CreateHooked([&] {
+        return ::CreateWindowExA(exStyle, className, windowName ? windowName : "", style, x, y, width, height,
+                                 parent, idOrMenu, nullptr, nullptr);
+    });
+}
+
+BOOL CWnd::CreateFromTemplate(const DialogTemplate& tmpl, HWND parent) {
+    return CreateHooked(
+        [&] { return ::CreateDialogIndirectParamA(AfxGetResourceHandle(), &tmpl, parent, nullptr, 0); });
+}
+
+BOOL CWnd::CreateHooked(const std::function<HWND()>& make) {
     if (m_hWnd) return FALSE;
     AfxHookWindowCreate(this);
-    HWND h = ::CreateWindowExA(exStyle, className, windowName ? windowName : "", style, x, y, width, height,
-                               parent, idOrMenu, nullptr, nullptr);
+    HWND h = make();
     AfxUnhookWindowCreate();
     if (!h || m_hWnd != h) {
         if (m_hWnd && !::IsWindow(m_hWnd)) Detach();

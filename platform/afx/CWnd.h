@@ -7,6 +7,7 @@
 // GetDlgItem(id)->EnableWindow(FALSE) works on any child.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/afx/CCmdTarget.h"
@@ -14,6 +15,7 @@
 #include "platform/afx/Geometry.h"
 #include "platform/win/ModalLoop.h"
 
+struct DialogTemplate;
 class CDC;
 class CFont;
 class CRgn;
@@ -138,6 +140,15 @@ public:
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     virtual void DoDataExchange(CDataExchange* dx);
 
+    // ---- command UI and control bars (CCmdUI.cpp, ControlBarLayout.cpp) ------------------------
+    // Asks `target` whether each child's id, as a command, is enabled (see CCmdUI).
+    void UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler);
+    // Lays out the control bars with ids in [first, last] along the client area's edges, each as
+    // its alignment says, and gives what is left to the child `leftOver` (if there is one).
+    void RepositionBars(UINT first, UINT last, UINT leftOver, UINT flags = reposDefault,
+                        LPRECT rectParam = nullptr, LPCRECT rectClient = nullptr, BOOL stretch = TRUE);
+    enum RepositionFlags : UINT { reposDefault = 0, reposQuery = 1, reposExtra = 2 };
+
     // ---- overridables ------------------------------------------------------------------------
     virtual LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wp, LPARAM lp);
@@ -196,11 +207,16 @@ protected:
 
     // A reflected notification goes to this object's own map.
     BOOL ReflectChildNotify(UINT message, WPARAM wp, LPARAM lp, LRESULT* result);
+    // Makes this object's dialog window from a template (a copy the caller may have adjusted),
+    // with the current resource module.
+    BOOL CreateFromTemplate(const DialogTemplate& tmpl, HWND parent);
 
     friend LRESULT AfxWndProc(HWND, UINT, WPARAM, LPARAM);
 
 private:
     explicit CWnd(HWND insertionPoint);  // wndTop and wndBottom
+    // Runs `make` with this object attached to the window it creates, before its first message.
+    BOOL CreateHooked(const std::function<HWND()>& make);
 };
 
 // The framework's window procedure: finds the object of the handle and calls its WindowProc.

@@ -21,6 +21,7 @@
 #include "platform/afx/Geometry.h"
 
 class CCmdTarget;
+class CCmdUI;
 class CWnd;
 class CDC;
 class CScrollBar;
@@ -46,6 +47,10 @@ inline constexpr UINT AFX_WM_CTLCOLOR = 0x10019;
 inline constexpr UINT AFX_WM_REFLECT_COMMAND = 0x10111;
 inline constexpr UINT AFX_WM_REFLECT_NOTIFY = 0x1004E;
 inline constexpr UINT AFX_WM_REFLECT_DRAWITEM = 0x1002B;
+
+// The code of an update-command-UI entry: a WM_COMMAND entry no control's notification matches
+// (their codes are 16-bit); its handler is asked with a CCmdUI whether its command is enabled.
+inline constexpr UINT CN_UPDATE_COMMAND_UI = 0xFFFFFFFF;
 
 // What a colour request hands to the OnCtlColor thunk.
 struct AFX_CTLCOLOR {
@@ -88,6 +93,18 @@ LRESULT NotifyRange(CCmdTarget* t, WPARAM, LPARAM lp) {
     auto* header = reinterpret_cast<NMHDR*>(lp);
     (Self<T>(t)->*F)(static_cast<UINT>(header->idFrom), header, &result);
     return result;
+}
+template <class T, auto F>
+LRESULT NotifyEx(CCmdTarget* t, WPARAM, LPARAM lp) {
+    LRESULT result = 0;
+    auto* header = reinterpret_cast<NMHDR*>(lp);
+    (Self<T>(t)->*F)(static_cast<UINT>(header->idFrom), header, &result);
+    return result;
+}
+template <class T, auto F>
+LRESULT UpdateCommandUI(CCmdTarget* t, WPARAM, LPARAM lp) {
+    (Self<T>(t)->*F)(reinterpret_cast<CCmdUI*>(lp));
+    return 0;
 }
 template <class T, auto F>
 LRESULT Message(CCmdTarget* t, WPARAM wp, LPARAM lp) {
@@ -257,6 +274,15 @@ protected:                                        \
 // WM_NOTIFY: void f(NMHDR*, LRESULT* result); ranges: void f(UINT id, NMHDR*, LRESULT*)
 #define ON_NOTIFY(code, id, fn) AFX_ENTRY_(WM_NOTIFY, code, id, id, Notify, fn)
 #define ON_NOTIFY_RANGE(code, first, last, fn) AFX_ENTRY_(WM_NOTIFY, code, first, last, NotifyRange, fn)
+// WM_NOTIFY with the tool or item id in idFrom, as tooltips send it: BOOL f(UINT idFrom, NMHDR*,
+// LRESULT*); the entry's id is the sending window's (0 for a tooltip). The answer is *result.
+#define ON_NOTIFY_EX(code, id, fn) AFX_ENTRY_(WM_NOTIFY, code, id, id, NotifyEx, fn)
+#define ON_NOTIFY_EX_RANGE(code, first, last, fn) AFX_ENTRY_(WM_NOTIFY, code, first, last, NotifyEx, fn)
+// Whether a command is enabled, asked of its target (toolbars, UpdateDialogControls):
+// void f(CCmdUI*), for a range too (CCmdUI::m_nID says which command)
+#define ON_UPDATE_COMMAND_UI(id, fn) AFX_ENTRY_(WM_COMMAND, CN_UPDATE_COMMAND_UI, id, id, UpdateCommandUI, fn)
+#define ON_UPDATE_COMMAND_UI_RANGE(first, last, fn) \
+    AFX_ENTRY_(WM_COMMAND, CN_UPDATE_COMMAND_UI, first, last, UpdateCommandUI, fn)
 // Notifications a control handles itself, before its parent sees them.
 #define ON_CONTROL_REFLECT(code, fn) AFX_ENTRY_(AFX_WM_REFLECT_COMMAND, code, 0, UINT_MAX, Command, fn)
 #define ON_NOTIFY_REFLECT(code, fn) AFX_ENTRY_(AFX_WM_REFLECT_NOTIFY, code, 0, UINT_MAX, Notify, fn)

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/automation/DriverSupport.h"
 #include "platform/screen/Screen.h"
 #include "platform/win/Encoding.h"
 #include "platform/win/WinInternal.h"
@@ -15,35 +16,10 @@
 #include "platform/win/controls/ContextMenu.h"
 
 namespace plat {
+using namespace driver;
 namespace {
 
 // ---- small readers -------------------------------------------------------------------------------
-
-std::string WindowText(HWND hwnd) {
-    int length = static_cast<int>(SendMessageA(hwnd, WM_GETTEXTLENGTH, 0, 0));
-    if (length <= 0) return {};
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    int got =
-        static_cast<int>(SendMessageA(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
-    text.resize(static_cast<size_t>(std::clamp(got, 0, length)));
-    return text;
-}
-
-std::string ClassOf(HWND hwnd) {
-    Window* w = FromHandle(hwnd);
-    return w ? w->className : std::string();
-}
-
-bool ClassIs(HWND hwnd, std::string_view name) {
-    std::string c = ClassOf(hwnd);
-    return c.size() == name.size() && std::equal(c.begin(), c.end(), name.begin(), [](char a, char b) {
-               return std::tolower(a) == std::tolower(b);
-           });
-}
-
-DWORD StyleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE));
-}
 
 bool IsCheckable(HWND hwnd) {
     if (!ClassIs(hwnd, "Button")) return false;
@@ -90,25 +66,6 @@ bool IdMatches(HWND hwnd, int id) {
     return LOWORD(static_cast<UINT_PTR>(GetDlgCtrlID(hwnd))) == LOWORD(id);
 }
 
-std::string Quoted(std::string_view ansi) {
-    return "\"" + AnsiToUtf8(ansi) + "\"";
-}
-
-std::string Describe(HWND hwnd) {
-    return ClassOf(hwnd) + " " + std::to_string(GetDlgCtrlID(hwnd)) + " " + Quoted(WindowText(hwnd));
-}
-
-[[noreturn]] void Fail(const std::string& message) {
-    throw StepFailure(message);
-}
-
-std::vector<HWND> Children(HWND hwnd) {
-    std::vector<HWND> out;
-    for (HWND c = GetWindow(hwnd, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-        out.push_back(c);
-    return out;
-}
-
 // Byte offset of character `index` in an ANSI text, clamped to its end.
 size_t ByteOfChar(const std::string& text, int index) {
     return index < 0 ? text.size() : GbkByteOffsetOfChar(text, static_cast<size_t>(index));
@@ -145,32 +102,6 @@ std::optional<KeyStroke> ParseKey(std::string_view name) {
 
 // ---- dump ------------------------------------------------------------------------------------------
 
-std::string Escaped(std::string_view utf8) {
-    std::string out;
-    for (char c : utf8) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 std::string SelectionOf(HWND hwnd) {
     if (ClassIs(hwnd, "Edit")) {
         DWORD start = 0, end = 0;
@@ -199,16 +130,9 @@ void DumpTree(HWND hwnd, int depth, std::ostringstream& out) {
         auto state = SendMessageA(hwnd, BM_GETCHECK, 0, 0);
         out << (state == BST_CHECKED ? " checked" : state == BST_UNCHECKED ? " unchecked" : " indeterminate");
     }
-    out << SelectionOf(hwnd) << '\n';
+    out << SelectionOf(hwnd) << '\n' << ItemsOf(hwnd, depth + 1);
     for (HWND c : Children(hwnd))
         DumpTree(c, depth + 1, out);
-}
-
-// Whether a window and its ancestors up to its top-level window are enabled.
-bool EffectivelyEnabled(HWND hwnd) {
-    for (Window* a = FromHandle(hwnd); a; a = a->isChild() ? a->parent : nullptr)
-        if (!a->isEnabledSelf()) return false;
-    return true;
 }
 
 }  // namespace
@@ -229,7 +153,8 @@ HWND Driver::window() const {
     if (HWND modal = InnermostModalWindow()) return modal;
     const auto& tops = TopLevelWindows();
     for (auto it = tops.rbegin(); it != tops.rend(); ++it)
-        if (!(*it)->destroyed && (*it)->isVisibleSelf()) return it->get();
+        if (!(*it)->destroyed && (*it)->isVisibleSelf() && !((*it)->exStyle & WS_EX_TRANSPARENT))
+            return it->get();
     Fail("no window is open");
 }
 
@@ -313,6 +238,8 @@ void Driver::pressKey(UINT vk) {
 // ---- actions -------------------------------------------------------------------------------------
 
 void Driver::click(const ControlRef& ref) {
+    if (ref.byId() && !findIn(window(), ref, true) && findToolbar(ref.id(), nullptr))
+        return clickToolButton(ref.id());
     HWND hwnd = find(ref);
     ensureClickable(hwnd, ref);
     POINT p = centreOf(hwnd);
@@ -336,7 +263,9 @@ void Driver::doubleClick(const ControlRef& ref, int row) {
     HWND hwnd = find(ref);
     ensureClickable(hwnd, ref);
     POINT p = centreOf(hwnd);
-    if (row >= 0) {
+    if (row >= 0 && ClassIs(hwnd, "SysListView32")) {
+        p = rowPoint(hwnd, row);
+    } else if (row >= 0) {
         auto it = RowLocators().find(ClassOf(hwnd));
         if (it == RowLocators().end()) Fail(Describe(hwnd) + " has no rows to double-click");
         std::optional<POINT> at = it->second(hwnd, row);
@@ -499,6 +428,14 @@ void Driver::select(const ControlRef& ref, const std::string& itemText) {
 
 void Driver::scroll(const ControlRef& ref, bool up) {
     HWND hwnd = find(ref);
+    if (ClassIs(hwnd, "SysListView32")) {
+        // A list scrolls by the bar it shows at its right.
+        HWND bar = nullptr;
+        for (HWND c : Children(hwnd))
+            if (ClassIs(c, "ScrollBar") && IsWindowVisible(c)) bar = c;
+        if (!bar) Fail(Describe(hwnd) + " shows no scroll bar: its rows fit");
+        hwnd = bar;
+    }
     ensureClickable(hwnd, ref);
     RECT r;
     GetWindowRect(hwnd, &r);
@@ -602,6 +539,8 @@ std::string Driver::text(const ControlRef& ref) const {
 }
 
 bool Driver::enabled(const ControlRef& ref) const {
+    if (ref.byId() && !findIn(window(), ref, true) && findToolbar(ref.id(), nullptr))
+        return toolButtonEnabled(ref.id());
     return EffectivelyEnabled(find(ref));
 }
 

@@ -75,6 +75,23 @@ public:
     void wait(DWORD ms);       // advances the screen clock; due timers fire
     void settle();             // delivers everything posted and paints
 
+    // ---- list views, toolbars and tooltips (DriverLists.cpp) --------------------------------
+    // Rows count from 0. A row out of view is first scrolled to with the list's scroll bar, as a
+    // person would. A toolbar button is named by its command; click(ID) and enabled(ID) fall back
+    // to a toolbar button when no control has that id.
+    void clickRow(const ControlRef& list, int row);
+    void hover(const ControlRef& ref, int row = -1);  // the mouse rests on the control (or row)
+    void clickToolButton(int command);
+    void hoverToolButton(int command);
+    // Types into the in-place editor open on a list's cell (the list's owner opened it).
+    void typeInCell(const ControlRef& list, std::string_view ansi);
+    int rowCount(const ControlRef& list) const;
+    std::string cellText(const ControlRef& list, int row, int column) const;
+    int selectedRow(const ControlRef& list) const;  // the first selected row, -1 when none
+    bool toolButtonEnabled(int command) const;
+    // The text of the tooltip shown now, if one is.
+    std::optional<std::string> tooltipText() const;
+
     // Screenshots go to this folder as NAME.png; a name is a plain file name, not a path.
     void setShotFolder(std::string folder) { shotFolder_ = std::move(folder); }
     std::string shot(const std::string& name);  // returns the file written
@@ -101,6 +118,12 @@ public:
 
 private:
     HWND findIn(HWND root, const ControlRef& ref, bool visibleOnly) const;
+    HWND findList(const ControlRef& ref) const;
+    // The visible toolbar of the window that has a button for `command`, and the button's index.
+    HWND findToolbar(int command, int* index) const;
+    POINT rowPoint(HWND list, int row);  // scrolls the row into view first
+    POINT toolButtonPoint(int command) const;
+    void moveTo(POINT p, HWND expected);
     HWND tabStrip() const;
     POINT centreOf(HWND hwnd) const;
     void clickAt(POINT p, HWND expected, bool right);

@@ -5,9 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/automation/ScriptSupport.h"
 #include "platform/win/Encoding.h"
 
 namespace plat {
+using namespace script;
 namespace {
 
 [[noreturn]] void Bad(const std::string& message) {
@@ -89,14 +91,6 @@ std::string Joined(const std::vector<std::string>& texts) {
     return out.empty() ? "no tabs" : out;
 }
 
-std::string Q(const std::string& ansi) {
-    return "\"" + AnsiToUtf8(ansi) + "\"";
-}
-
-[[noreturn]] void Found(const std::string& what) {
-    throw StepFailure("found " + what);
-}
-
 }  // namespace
 
 // ---- ScriptError ---------------------------------------------------------------------------------
@@ -170,6 +164,7 @@ ControlRef ScriptArgs::control(size_t i) const {
 Script::Script(Driver& driver) : driver_(driver) {
     addBuiltins();
     addExpectations();
+    addListSteps();
 }
 
 void Script::addAction(const std::string& name, Action action) {
@@ -183,7 +178,9 @@ void Script::addBuiltins() {
         return [&d, label = a.text(0)] { d.tab(label); };
     });
     addAction("click", [&d](const ScriptArgs& a) -> std::function<void()> {
-        a.require(1, 1, "click ID|\"label\"");
+        a.require(1, 2, "click ID|\"label\" [ROW]");
+        if (a.size() > 1)
+            return [&d, c = a.control(0), row = a.number(1, 0, 1 << 30)] { d.clickRow(c, row); };
         return [&d, c = a.control(0)] { d.click(c); };
     });
     addAction("dblclick", [&d](const ScriptArgs& a) -> std::function<void()> {
@@ -259,7 +256,8 @@ void Script::addBuiltins() {
     addAction("expect", [this](const ScriptArgs& a) -> std::function<void()> {
         if (a.size() == 0)
             Bad("missing argument: expect "
-                "window|text|enabled|disabled|checked|unchecked|visible|hidden|message|tabs ...");
+                "window|text|enabled|disabled|checked|unchecked|visible|hidden|message|tabs|rows|cell|"
+                "selected|tooltip|no-tooltip ...");
         std::string kind = a.word(0);
         auto it = expectations_.find(kind);
         if (it == expectations_.end()) Bad("unknown check: expect " + kind);

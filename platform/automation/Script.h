@@ -83,6 +83,7 @@ public:
 private:
     void addBuiltins();
     void addExpectations();
+    void addListSteps();  // list views, toolbars, tooltips (ScriptListSteps.cpp)
     std::function<void()> compile(const ScriptArgs& args) const;
 
     Driver& driver_;

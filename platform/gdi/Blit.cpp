@@ -43,7 +43,8 @@ cairo_surface_t* CopyOf(const plat::Surface& from, POINT at, int w, int h, long 
 // Paints `image` into dest's rectangle (surface pixels), scaled to fit with nearest pixels.
 void Paint(DcObject& dest, cairo_surface_t* image, int iw, int ih, POINT at, int w, int h,
            cairo_operator_t op) {
-    cairo_t* cr = dest.cr();
+    // A copy's pixels depend on its source, which no tag describes: it always draws.
+    cairo_t* cr = dest.drawing(RECT{at.x, at.y, at.x + w, at.y + h}, 0);
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, at.x, at.y, w, h);
@@ -61,6 +62,21 @@ bool Usable(int w, int h) {
     return w > 0 && h > 0 && w <= plat::Region::kLimit && h <= plat::Region::kLimit;
 }
 
+// A copy brings pixels from elsewhere: a paint that makes one cannot be replayed from its own
+// pixels. True when the destination only signs (and so draws nothing).
+bool OnlySigns(DcObject& dest) {
+    if (dest.probe()) dest.probe()->uncacheable();
+    return dest.signing();
+}
+
+// The source pixels a copy of w x h from (x, y) reads, made ready for reading.
+POINT ReadFrom(const DcObject& src, int x, int y, int w, int h) {
+    POINT at = src.toSurface(x, y);
+    RECT r{at.x, at.y, at.x + w, at.y + h};
+    src.surface()->prepareRead(&r);
+    return at;
+}
+
 }  // namespace
 
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int sx, int sy, DWORD rop) {
@@ -69,9 +85,9 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int sx, int 
     if (!d || !s || rop != SRCCOPY) return FALSE;
     NoteBlit(*d, *s, "BitBlt", {x, y, width, height, sx, sy});
     if (!Usable(width, height)) return width == 0 || height == 0;
-    if (!d->canDraw() || !s->surface()) return TRUE;
+    if (!d->canDraw() || !s->surface() || OnlySigns(*d)) return TRUE;
     // Copied through a scratch image, so a copy within one surface cannot read what it wrote.
-    cairo_surface_t* copy = CopyOf(*s->surface(), s->toSurface(sx, sy), width, height, -1);
+    cairo_surface_t* copy = CopyOf(*s->surface(), ReadFrom(*s, sx, sy, width, height), width, height, -1);
     Paint(*d, copy, width, height, d->toSurface(x, y), width, height, CAIRO_OPERATOR_OVER);
     cairo_surface_destroy(copy);
     return TRUE;
@@ -83,8 +99,8 @@ BOOL TransparentBlt(HDC dest, int x, int y, int width, int height, HDC src, int 
     DcObject* s = FindDc(src);
     if (!d || !s || !Usable(width, height) || !Usable(sw, sh)) return FALSE;
     NoteBlit(*d, *s, "TransparentBlt", {x, y, width, height, sx, sy, sw, sh, static_cast<int>(transparent)});
-    if (!d->canDraw() || !s->surface()) return TRUE;
-    cairo_surface_t* copy = CopyOf(*s->surface(), s->toSurface(sx, sy), sw, sh, transparent & 0xFFFFFF);
+    if (!d->canDraw() || !s->surface() || OnlySigns(*d)) return TRUE;
+    cairo_surface_t* copy = CopyOf(*s->surface(), ReadFrom(*s, sx, sy, sw, sh), sw, sh, transparent & 0xFFFFFF);
     Paint(*d, copy, sw, sh, d->toSurface(x, y), width, height, CAIRO_OPERATOR_OVER);
     cairo_surface_destroy(copy);
     return TRUE;

@@ -1,5 +1,7 @@
 // A device context behind an HDC handle: selected objects, attributes, clipping, the cairo context
-// that rasterizes onto its surface, and the recorder it reports to. Internal to platform/gdi.
+// that rasterizes onto its surface (made when something first needs it: solid fills go straight to
+// the pixels), the recorder it reports to and the paint probe that watches it. Internal to
+// platform/gdi.
 //
 // Coordinates: logical (what callers pass) + viewport origin = device (the window's pixels);
 // device + origin = surface pixels. Clip regions are kept in surface pixels.
@@ -12,6 +14,7 @@
 
 #include "platform/gdi/DrawRecorder.h"
 #include "platform/gdi/GdiObject.h"
+#include "platform/gdi/PaintProbe.h"
 
 typedef struct _cairo cairo_t;
 
@@ -50,9 +53,14 @@ public:
     // The surface offset of logical (0, 0).
     POINT logicalOrigin() const { return toSurface(0, 0); }
 
-    // True when raster output is possible and the clip is not empty.
-    bool canDraw() const { return cr_ != nullptr && !clip_.empty(); }
-    cairo_t* cr() const { return cr_; }
+    // True when raster output is possible and the clip is not empty (a signing context answers as
+    // if it drew, and draws nothing).
+    bool canDraw() const { return surface_ != nullptr && !clip_.empty(); }
+    // The cairo context, for a call that sets pixels somewhere inside `bounds` (surface pixels): the
+    // surface and the probe learn of it first. `op` is a hash of everything that decides the call's
+    // pixels (0: it cannot say); null when the surface holds that result already and nothing
+    // needs drawing.
+    cairo_t* drawing(const RECT& bounds, std::uint64_t op);
     Surface* surface() const { return surface_.get(); }
     const std::shared_ptr<Surface>& sharedSurface() const { return surface_; }
     const Region& clip() const { return clip_; }
@@ -70,10 +78,25 @@ public:
     DrawRecorder* recorder() const { return recorder_; }
     const std::string& target() const { return target_; }
 
+    // Watches the drawing from now on (null: nothing watches); a signing probe turns drawing off.
+    void setProbe(PaintProbe* probe);
+    PaintProbe* probe() const { return probe_; }
+    // True while drawing calls only sign.
+    bool signing() const { return probe_ && probe_->signing(); }
+    // Adds a drawing call (a hash of what decides its pixels) to the probe's signature; true when
+    // the call should draw nothing, the probe only signing.
+    bool signs(std::uint64_t op) {
+        if (!probe_) return false;
+        probe_->sign().mix(op);
+        return probe_->signing();
+    }
+    PaintProbe* capturing() const { return probe_ && !probe_->signing() ? probe_ : nullptr; }
+
     DcState state;
     std::vector<DcState> saved;
     bool memory = false;
-    HDC self = nullptr;  // its own handle
+    HDC self = nullptr;      // its own handle
+    HWND window = nullptr;  // the window it draws for, if the window system made it
 
 private:
     void attach(std::shared_ptr<Surface> surface);
@@ -83,8 +106,11 @@ private:
     Region systemClip_;
     Region clip_;
     cairo_t* cr_ = nullptr;
+    bool crClipStale_ = true;  // the clip changed since cr_ last took it
+    std::uint64_t clipHash_ = 0;
     DrawRecorder* recorder_ = nullptr;
     std::string target_;
+    PaintProbe* probe_ = nullptr;
 };
 
 DcObject* FindDc(HDC dc);

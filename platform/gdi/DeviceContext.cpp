@@ -7,6 +7,7 @@
 
 #include "platform/gdi/DcObject.h"
 #include "platform/gdi/HandleTable.h"
+#include "platform/gdi/Raster.h"
 
 namespace plat::gdi {
 
@@ -88,10 +89,37 @@ void DcObject::attach(std::shared_ptr<Surface> surface) {
     if (cr_) cairo_destroy(cr_);
     cr_ = nullptr;
     surface_ = std::move(surface);
-    if (!surface_) return;
-    cr_ = cairo_create(surface_->cairo());
-    // Lines and fills land on whole pixels, exactly where the integer geometry says.
-    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+}
+
+cairo_t* DcObject::drawing(const RECT& bounds, std::uint64_t op) {
+    RECT area = Intersection(bounds, clip_.bounds());
+    if (PaintProbe* p = capturing()) p->blend(area);
+    if (op == 0) {
+        surface_->beginWrite(area);
+    } else {
+        if (!clipHash_) clipHash_ = Hash64().mixRegion(clip_).value();
+        if (!surface_->beginDraw(area, Hash64::Of(op, clipHash_))) return nullptr;
+    }
+    if (!cr_) {
+        cr_ = cairo_create(surface_->cairo());
+        // Lines and fills land on whole pixels, exactly where the integer geometry says.
+        cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+        crClipStale_ = true;
+    }
+    if (crClipStale_) {
+        cairo_reset_clip(cr_);
+        cairo_new_path(cr_);
+        clip_.forEachRect([&](int l, int t, int r, int b) { cairo_rectangle(cr_, l, t, r - l, b - t); });
+        if (clip_.empty()) cairo_rectangle(cr_, 0, 0, 0, 0);
+        cairo_clip(cr_);
+        crClipStale_ = false;
+    }
+    return cr_;
+}
+
+void DcObject::setProbe(PaintProbe* probe) {
+    probe_ = probe;
+    if (probe_) probe_->sign().mixRegion(clip_);
 }
 
 void DcObject::retarget(std::shared_ptr<Surface> surface) {
@@ -103,14 +131,9 @@ void DcObject::retarget(std::shared_ptr<Surface> surface) {
 
 void DcObject::updateClip() {
     clip_ = state.appClip ? systemClip_.intersect(state.appClip->offset(origin_.x, origin_.y)) : systemClip_;
-    if (!cr_) return;
-    cairo_reset_clip(cr_);
-    cairo_new_path(cr_);
-    for (const auto& band : clip_.bands())
-        for (const auto& s : band.spans)
-            cairo_rectangle(cr_, s.x0, band.y0, s.x1 - s.x0, band.y1 - band.y0);
-    if (clip_.empty()) cairo_rectangle(cr_, 0, 0, 0, 0);
-    cairo_clip(cr_);
+    crClipStale_ = true;
+    clipHash_ = 0;
+    if (probe_) probe_->sign().mixRegion(clip_);
 }
 
 POINT DcObject::toDevice(LONG x, LONG y) const {
@@ -236,6 +259,19 @@ HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, RECT clip, D
 
 void DestroySurfaceDC(HDC dc) {
     DestroyDc(dc);
+}
+
+void SetDCWindow(HDC dc, HWND window) {
+    if (DcObject* d = FindDc(dc)) d->window = window;
+}
+
+HWND DCWindow(HDC dc) {
+    DcObject* d = FindDc(dc);
+    return d ? d->window : nullptr;
+}
+
+void SetPaintProbe(HDC dc, PaintProbe* probe) {
+    if (DcObject* d = FindDc(dc)) d->setProbe(probe);
 }
 
 DrawRecorder* ActiveRecorder() {
@@ -414,14 +450,14 @@ int SelectClipRgn(HDC dc, HRGN rgn) {
     if (!d || (rgn && !r)) return ERROR;
     // Region coordinates are device pixels: the viewport origin does not move them.
     if (r)
-        d->state.appClip = r->region;
+        d->state.appClip = r->region();
     else
         d->state.appClip.reset();
     d->updateClip();
     if (d->recording()) {
         plat::DrawRecord rec = d->record("SelectClipRgn", 0);
         if (r) {
-            RECT b = r->region.bounds();
+            RECT b = r->region().bounds();
             rec.args = {b.left, b.top, b.right, b.bottom};
             rec.detail = r->shape;
             rec.points = r->points;

@@ -19,6 +19,14 @@ HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, RECT clip, D
 // Ends a context made by CreateSurfaceDC; its selected objects go back to their owners.
 void DestroySurfaceDC(HDC dc);
 
+// The window a context draws for (WindowFromDC); the window system sets it.
+void SetDCWindow(HDC dc, HWND window);
+HWND DCWindow(HDC dc);
+
+class PaintProbe;
+// Has `probe` watch what the context draws from now on (null: nothing watches).
+void SetPaintProbe(HDC dc, PaintProbe* probe);
+
 // The recorder that contexts made by the window system report to (null: none). Tests turn it on.
 DrawRecorder* ActiveRecorder();
 void SetActiveRecorder(DrawRecorder* recorder);

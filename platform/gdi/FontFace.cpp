@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <map>
-#include <numbers>
 
 #include "platform/gdi/FontAliases.h"
 #include "platform/win/Encoding.h"
@@ -99,11 +98,23 @@ int EmOf(const LOGFONTA& lf) {
     return em;
 }
 
-std::string KeyOf(const LOGFONTA& lf) {
-    LOGFONTA k = lf;
-    size_t n = strnlen(k.lfFaceName, LF_FACESIZE);
-    std::memset(k.lfFaceName + n, 0, LF_FACESIZE - n);
-    return {reinterpret_cast<const char*>(&k), sizeof k};
+// What a face is made of: face name, size, weight and style. Fields that only place the text
+// (escapement, orientation) or that the raster back end does not use stay out of it.
+struct FaceKey {
+    std::string family;
+    LONG height, width, weight;
+    BYTE italic, underline, strikeOut;
+    auto operator<=>(const FaceKey&) const = default;
+};
+
+FaceKey KeyOf(const LOGFONTA& lf) {
+    return {std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE)),
+            lf.lfHeight,
+            lf.lfWidth,
+            lf.lfWeight,
+            lf.lfItalic,
+            lf.lfUnderline,
+            lf.lfStrikeOut};
 }
 
 int PairIndex(unsigned char lead, unsigned char trail) {
@@ -114,8 +125,8 @@ int PairIndex(unsigned char lead, unsigned char trail) {
 
 std::shared_ptr<FontFace> FontFace::forLogFont(const LOGFONTA& lf) {
     static auto& faces =
-        *new std::map<std::string, std::shared_ptr<FontFace>>;  // kept to the end, as the font map
-    std::string key = KeyOf(lf);
+        *new std::map<FaceKey, std::shared_ptr<FontFace>>;  // kept to the end, as the font map
+    FaceKey key = KeyOf(lf);
     auto it = faces.find(key);
     if (it != faces.end()) return it->second;
     if (faces.size() >= 512) std::erase_if(faces, [](auto& e) { return e.second.use_count() == 1; });
@@ -148,7 +159,6 @@ FontFace::FontFace(const LOGFONTA& lf) {
     double xWidth = logical.width / double(PANGO_SCALE);
     if (lf.lfWidth != 0 && xWidth > 0)
         xScale_ = std::clamp(std::abs(double(lf.lfWidth)) / xWidth, 0.05, 20.0);
-    angle_ = lf.lfEscapement / 10.0 * std::numbers::pi / 180.0;
 
     metrics_.tmHeight = height;
     metrics_.tmAscent = PANGO_PIXELS(baseline);

@@ -1,6 +1,8 @@
 // A logical font made real with pango: its description, metrics, per-character advances and the
-// layouts of recently drawn texts. Faces are shared by every font object with the same LOGFONT,
-// so measuring (which edit controls do on every key) costs a table look-up per character.
+// layouts of recently drawn texts. Faces are shared by every font object with the same face name,
+// size, weight and style, so measuring (which edit controls do on every key) costs a table look-up
+// per character. The escapement is not part of a face: text is turned when it is drawn, so a
+// turning drawing keeps using one face.
 #pragma once
 
 #include <array>
@@ -20,7 +22,7 @@ namespace plat::gdi {
 
 class FontFace {
 public:
-    // The shared face of `lf` (made on first use).
+    // The shared face of `lf` (made on first use); its escapement and orientation play no part.
     static std::shared_ptr<FontFace> forLogFont(const LOGFONTA& lf);
     // The UTF-8 family that fontconfig resolves `lf`'s face name to.
     static std::string resolvedFamily(const LOGFONTA& lf);
@@ -37,8 +39,6 @@ public:
     PangoLayout* layout(std::string_view ansi);
     // Horizontal scale that makes the average character width equal to lfWidth.
     double xScale() const { return xScale_; }
-    // Escapement in radians, counter-clockwise on the screen.
-    double angle() const { return angle_; }
     std::string resolvedFamily() const;
 
 private:
@@ -51,7 +51,6 @@ private:
     PangoLayout* measurer_ = nullptr;
     TEXTMETRICA metrics_{};
     double xScale_ = 1;
-    double angle_ = 0;
     std::array<int, 256> single_;  // advances of one-byte characters, -1 unknown
     std::vector<int> pairs_;       // advances of GBK pairs, made on first use
     std::unordered_map<std::string, PangoLayout*> layouts_;

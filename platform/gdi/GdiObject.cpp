@@ -91,6 +91,46 @@ HRGN NewRegion(const char* op, std::vector<int> args, RegionData data) {
 
 }  // namespace
 
+RegionData RegionData::Built(Region region, const char* shape) {
+    RegionData d;
+    d.assign(std::move(region), shape);
+    return d;
+}
+
+RegionData RegionData::Polygon(const POINT* points, int count, int fillMode) {
+    RegionData d;
+    d.shape = "polygon";
+    d.points.assign(points, points + count);
+    d.fillMode = fillMode;
+    d.outline_ = Outline::Polygon;
+    return d;
+}
+
+RegionData RegionData::Ellipse(const RECT& box) {
+    RegionData d;
+    d.shape = "ellipse";
+    d.box = box;
+    d.outline_ = Outline::Ellipse;
+    return d;
+}
+
+const Region& RegionData::region() {
+    if (built_) return region_;
+    if (outline_ == Outline::Ellipse)
+        region_ = Region::ellipse(box.left, box.top, box.right, box.bottom);
+    else
+        region_ = Region::polygon(points.data(), static_cast<int>(points.size()), fillMode);
+    built_ = true;
+    return region_;
+}
+
+void RegionData::assign(Region region, const char* how) {
+    region_ = std::move(region);
+    built_ = true;
+    shape = how;
+    points.clear();
+}
+
 GdiObject* FindObject(HGDIOBJ handle) {
     return Objects().find(handle);
 }
@@ -135,7 +175,7 @@ void DescribeObject(GdiObject& object, DrawRecord& r) {
         r.detail = g->shape;
         r.points = g->points;
         if (r.args.empty()) {
-            RECT b = g->region.bounds();
+            RECT b = g->region().bounds();
             r.args = {b.left, b.top, b.right, b.bottom};
         }
     } else if (auto* m = object.as<BitmapData>()) {
@@ -194,21 +234,19 @@ HFONT CreateFontIndirect(const LOGFONTA* lf) {
 
 HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode) {
     if ((!points && count > 0) || count < 0 || (fillMode != ALTERNATE && fillMode != WINDING)) return nullptr;
-    RegionData d{Region::polygon(points, count, fillMode), "polygon", {points, points + count}};
-    return NewRegion("CreatePolygonRgn", {fillMode}, std::move(d));
+    return NewRegion("CreatePolygonRgn", {fillMode}, RegionData::Polygon(points, count, fillMode));
 }
 
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
     return NewRegion("CreateEllipticRgn", {left, top, right, bottom},
-                     {Region::ellipse(left, top, right, bottom), "ellipse", {}});
+                     RegionData::Ellipse(RECT{left, top, right, bottom}));
 }
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
     return NewRegion("CreateRectRgn", {left, top, right, bottom},
-                     {Region::rect(std::min(left, right), std::min(top, bottom), std::max(left, right),
-                                   std::max(top, bottom)),
-                      "rect",
-                      {}});
+                     RegionData::Built(Region::rect(std::min(left, right), std::min(top, bottom),
+                                                    std::max(left, right), std::max(top, bottom)),
+                                       "rect"));
 }
 
 int CombineRgn(HRGN dest, HRGN a, HRGN b, int mode) {
@@ -216,17 +254,15 @@ int CombineRgn(HRGN dest, HRGN a, HRGN b, int mode) {
     RegionData* ra = Find<RegionData>(a);
     RegionData* rb = Find<RegionData>(b);
     if (!d || !ra || mode < RGN_AND || mode > RGN_COPY || (mode != RGN_COPY && !rb)) return ERROR;
-    Region result = mode == RGN_COPY ? ra->region : ra->region.combine(rb->region, mode);
-    d->region = std::move(result);
-    d->shape = "combined";
-    d->points.clear();
-    RecordObjectCall("CombineRgn", {mode, d->region.kind()}, dest);
-    return d->region.kind();
+    Region result = mode == RGN_COPY ? ra->region() : ra->region().combine(rb->region(), mode);
+    d->assign(std::move(result), "combined");
+    RecordObjectCall("CombineRgn", {mode, d->region().kind()}, dest);
+    return d->region().kind();
 }
 
 BOOL PtInRegion(HRGN rgn, int x, int y) {
     RegionData* r = Find<RegionData>(rgn);
-    return r && r->region.contains(x, y) ? TRUE : FALSE;
+    return r && r->region().contains(x, y) ? TRUE : FALSE;
 }
 
 HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
@@ -244,7 +280,7 @@ HBITMAP CreateBitmap32(int width, int height, const void* bgraPixels) {
     if (surface->width() == 0) return nullptr;
     if (bgraPixels) {
         // Copied as opaque pixels: the surface keeps alpha 255 everywhere.
-        auto* dst = const_cast<unsigned char*>(surface->data());
+        unsigned char* dst = surface->mutableData();
         auto* src = static_cast<const unsigned char*>(bgraPixels);
         for (int y = 0; y < height; ++y) {
             unsigned char* row = dst + static_cast<size_t>(y) * surface->stride();

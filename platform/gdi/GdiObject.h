@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <numbers>
 #include <variant>
 #include <vector>
 
@@ -35,13 +36,34 @@ struct FontData {
         if (!shared) shared = FontFace::forLogFont(lf);
         return *shared;
     }
+    // The escapement in radians, counter-clockwise on the screen.
+    double angle() const { return lf.lfEscapement / 10.0 * std::numbers::pi / 180.0; }
     std::shared_ptr<FontFace> shared;
 };
 
+// A region object. Polygon and elliptic regions keep their outline and build their bands on first
+// use, so a region made only to be filled is filled row by row without ever being built.
 struct RegionData {
-    Region region;
+    enum class Outline { None, Polygon, Ellipse };  // what builds the bands when they are not built yet
+
     const char* shape = "rect";  // how it was made, for the recorder
     std::vector<POINT> points;   // polygon regions
+    int fillMode = ALTERNATE;    // polygon regions
+    RECT box{};                  // elliptic regions
+
+    static RegionData Built(Region region, const char* shape);
+    static RegionData Polygon(const POINT* points, int count, int fillMode);
+    static RegionData Ellipse(const RECT& box);
+
+    const Region& region();
+    // The outline still to be built, or None once the bands exist.
+    Outline pending() const { return built_ ? Outline::None : outline_; }
+    void assign(Region region, const char* shape);
+
+private:
+    Region region_;
+    Outline outline_ = Outline::None;
+    bool built_ = false;
 };
 
 struct BitmapData {

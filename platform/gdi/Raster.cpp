@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <climits>
 #include <cstdlib>
 #include <span>
 
@@ -65,77 +66,6 @@ cairo_pattern_t* HatchPattern(const DcObject& dc, const BrushData& brush) {
     return pattern;
 }
 
-void AddRegionPath(cairo_t* cr, const Region& region) {
-    cairo_new_path(cr);
-    for (const auto& band : region.bands())
-        for (const auto& s : band.spans)
-            cairo_rectangle(cr, s.x0, band.y0, s.x1 - s.x0, band.y1 - band.y0);
-}
-
-// Solid fills of pixel rectangles go straight into the image, cut by the clip's spans: the same
-// pixels cairo sets without antialiasing, without building and clipping a path for each one.
-// Rectangles are in surface pixels.
-class DirectFill {
-public:
-    explicit DirectFill(DcObject& dc) : dc_(dc) {
-        Surface* s = dc.surface();
-        cairo_surface_t* cs = s ? s->cairo() : nullptr;
-        if (!cs || cairo_surface_get_type(cs) != CAIRO_SURFACE_TYPE_IMAGE) return;
-        cairo_format_t format = cairo_image_surface_get_format(cs);
-        if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return;
-        cairo_surface_flush(cs);
-        surface_ = cs;
-        data_ = cairo_image_surface_get_data(cs);
-        stride_ = cairo_image_surface_get_stride(cs);
-        width_ = cairo_image_surface_get_width(cs);
-        height_ = cairo_image_surface_get_height(cs);
-    }
-    ~DirectFill() {
-        if (surface_ && dirty_) cairo_surface_mark_dirty(surface_);
-    }
-    bool usable() const { return data_ != nullptr; }
-
-    void fill(const RECT& r, COLORREF color) {
-        std::uint32_t pixel = Argb(color);
-        int top = std::max<int>(r.top, 0), bottom = std::min<int>(r.bottom, height_);
-        for (const auto& band : dc_.clip().bands()) {
-            int y0 = std::max(top, band.y0), y1 = std::min(bottom, band.y1);
-            if (y0 >= y1) continue;
-            for (const auto& span : band.spans) {
-                int x0 = std::max({r.left, span.x0, 0}), x1 = std::min({r.right, span.x1, width_});
-                if (x0 >= x1) continue;
-                for (int y = y0; y < y1; ++y) {
-                    auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_);
-                    std::fill(row + x0, row + x1, pixel);
-                }
-                dirty_ = true;
-            }
-        }
-    }
-
-private:
-    DcObject& dc_;
-    cairo_surface_t* surface_ = nullptr;
-    unsigned char* data_ = nullptr;
-    int stride_ = 0, width_ = 0, height_ = 0;
-    bool dirty_ = false;
-};
-
-void FillRects(DcObject& dc, const std::vector<RECT>& rects, COLORREF color) {
-    if (rects.empty()) return;
-    DirectFill direct(dc);
-    if (direct.usable()) {
-        for (const RECT& r : rects) direct.fill(r, color);
-        return;
-    }
-    cairo_t* cr = dc.cr();
-    cairo_new_path(cr);
-    for (const RECT& r : rects)
-        cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
-    SetSource(cr, color);
-    cairo_fill(cr);
-}
-
 // On/off lengths of the dash patterns of one-pixel pens; empty for solid.
 std::span<const int> DashPattern(int style) {
     static constexpr int dash[] = {18, 6}, dot[] = {3, 3}, dashDot[] = {9, 6, 3, 6},
@@ -154,22 +84,55 @@ std::span<const int> DashPattern(int style) {
     }
 }
 
-bool DashOn(std::span<const int> pattern, long long step) {
-    if (pattern.empty()) return true;
-    int total = 0;
-    for (int n : pattern)
-        total += n;
-    long long k = step % total;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (k < pattern[i]) return i % 2 == 0;
-        k -= pattern[i];
+// Walks a dash pattern pixel by pixel: on() tells whether the current pixel is drawn.
+class DashCursor {
+public:
+    DashCursor(std::span<const int> pattern, long long step) : pattern_(pattern) {
+        if (pattern.empty()) return;
+        int total = 0;
+        for (int n : pattern)
+            total += n;
+        long long k = step % total;
+        while (k >= pattern_[index_]) {
+            k -= pattern_[index_];
+            index_ = (index_ + 1) % pattern_.size();
+        }
+        left_ = pattern_[index_] - static_cast<int>(k);
     }
-    return true;
+    bool on() const { return pattern_.empty() || index_ % 2 == 0; }
+    void advance() {
+        if (pattern_.empty() || --left_ > 0) return;
+        index_ = (index_ + 1) % pattern_.size();
+        left_ = pattern_[index_];
+    }
+
+private:
+    std::span<const int> pattern_;
+    size_t index_ = 0;
+    int left_ = 0;
+};
+
+// The pixels a stroke of width w through the points can reach.
+RECT StrokeBounds(const std::vector<POINT>& points, int w) {
+    long long l = LLONG_MAX, t = LLONG_MAX, r = LLONG_MIN, b = LLONG_MIN;
+    for (const POINT& p : points) {
+        l = std::min<long long>(l, p.x);
+        t = std::min<long long>(t, p.y);
+        r = std::max<long long>(r, p.x);
+        b = std::max<long long>(b, p.y);
+    }
+    auto clamp = [](long long v) { return static_cast<LONG>(std::clamp<long long>(v, -kCairoLimit, kCairoLimit)); };
+    return {clamp(l - w), clamp(t - w), clamp(r + w + 2), clamp(b + w + 2)};
 }
 
 void StrokeWide(DcObject& dc, const std::vector<POINT>& points, bool closed, const PenData& pen,
                 cairo_line_join_t join = CAIRO_LINE_JOIN_ROUND) {
-    cairo_t* cr = dc.cr();
+    Hash64 op('W');
+    op.mix2(std::uint32_t(PenWidth(pen)) << 8 | std::uint32_t(closed) << 4 | std::uint32_t(join), pen.color);
+    op.mixBytes(points.data(), points.size() * sizeof(POINT));
+    if (dc.signs(op.value())) return;
+    cairo_t* cr = dc.drawing(StrokeBounds(points, PenWidth(pen)), op.value());
+    if (!cr) return;
     cairo_new_path(cr);
     for (const POINT& p : points)
         cairo_line_to(cr, CairoCoord(p.x) + 0.5, CairoCoord(p.y) + 0.5);
@@ -181,12 +144,16 @@ void StrokeWide(DcObject& dc, const std::vector<POINT>& points, bool closed, con
     cairo_stroke(cr);
 }
 
-// Collects the pixels of one line into horizontal or vertical runs, split by dash state.
+// Collects the pixels of one line into horizontal or vertical runs, split by dash state, and fills
+// them as they close: drawn runs in the pen's colour, gaps in the background colour when opaque.
 class RunCollector {
 public:
-    explicit RunCollector(bool xMajor) : xMajor_(xMajor) {}
+    RunCollector(DcObject& dc, bool xMajor, COLORREF color)
+        : xMajor_(xMajor), on_(dc, BrushData{BS_SOLID, color, 0}, false),
+          off_(dc, BrushData{dc.state.bkMode == OPAQUE ? BS_SOLID : BS_NULL, dc.state.bkColor, 0}, false) {}
+    ~RunCollector() { flush(); }
     void pixel(long long major, long long minor, bool on) {
-        if (open_ && minor == minor_ && on == on_ && (major == last_ + 1 || major == last_ - 1)) {
+        if (open_ && minor == minor_ && on == drawn_ && (major == last_ + 1 || major == last_ - 1)) {
             last_ = major;
             return;
         }
@@ -194,21 +161,21 @@ public:
         open_ = true;
         first_ = last_ = major;
         minor_ = minor;
-        on_ = on;
+        drawn_ = on;
     }
     void flush() {
         if (!open_) return;
         long long lo = std::min(first_, last_), hi = std::max(first_, last_) + 1;
         RECT r = xMajor_ ? RECT{LONG(lo), LONG(minor_), LONG(hi), LONG(minor_ + 1)}
                          : RECT{LONG(minor_), LONG(lo), LONG(minor_ + 1), LONG(hi)};
-        (on_ ? on : off).push_back(r);
+        (drawn_ ? on_ : off_).add(r);
         open_ = false;
     }
-    std::vector<RECT> on, off;
 
 private:
     bool xMajor_;
-    bool open_ = false, on_ = true;
+    SpanFill on_, off_;
+    bool open_ = false, drawn_ = true;
     long long first_ = 0, last_ = 0, minor_ = 0;
 };
 
@@ -218,26 +185,91 @@ void SetSource(cairo_t* cr, COLORREF c) {
     cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
 }
 
-void FillRegion(DcObject& dc, const Region& region, const BrushData& brush) {
-    if (!dc.canDraw() || brush.style == BS_NULL || region.empty()) return;
-    if (brush.style != BS_HATCHED) {
-        DirectFill direct(dc);
-        if (direct.usable()) {
-            for (const auto& band : region.bands())
-                for (const auto& s : band.spans) direct.fill(RECT{s.x0, band.y0, s.x1, band.y1}, brush.color);
+SpanFill::SpanFill(DcObject& dc, const BrushData& brush, bool sign) : dc_(dc), brush_(brush) {
+    active_ = dc.canDraw() && brush.style != BS_NULL && (sign || !dc.signing());
+    if (!active_) return;
+    if (PaintProbe* probe = sign ? dc.probe() : nullptr) {
+        sign_ = &probe->sign();
+        sign_->mix('F').mix2(brush.style, brush.color);
+        if (brush.style == BS_HATCHED) {
+            sign_->mix2(std::uint32_t(brush.hatch) << 8 | std::uint32_t(dc.state.bkMode), dc.state.bkColor);
+            sign_->mix2(std::uint32_t(dc.origin().x), std::uint32_t(dc.origin().y));
+        }
+        if (probe->signing()) {
+            signOnly_ = true;
             return;
         }
     }
-    cairo_t* cr = dc.cr();
-    AddRegionPath(cr, region);
-    if (brush.style == BS_HATCHED) {
-        cairo_pattern_t* pattern = HatchPattern(dc, brush);
-        cairo_set_source(cr, pattern);
-        cairo_pattern_destroy(pattern);
-    } else {
-        SetSource(cr, brush.color);
+    capture_ = dc.capturing();
+    if (brush.style == BS_HATCHED) return;
+    // Solid fills go straight into the image: the same pixels cairo sets without antialiasing,
+    // without building and clipping a path for each rectangle.
+    direct_ = true;
+    pixel_ = Argb(brush.color);
+    const Region& clip = dc.clip();
+    if (clip.kind() == SIMPLEREGION) {
+        simpleClip_ = clip.bounds();
+        simple_ = true;
     }
+}
+
+SpanFill::~SpanFill() {
+    if (!active_ || signOnly_ || direct_ || hatched_.empty()) return;
+    Hash64 op('H');
+    op.mix2(std::uint32_t(brush_.hatch) << 8 | std::uint32_t(dc_.state.bkMode), dc_.state.bkColor);
+    op.mix2(brush_.color, 0).mix2(std::uint32_t(dc_.origin().x), std::uint32_t(dc_.origin().y));
+    op.mixBytes(hatched_.data(), hatched_.size() * sizeof(RECT));
+    cairo_t* cr = dc_.drawing(bounds_, op.value());
+    if (!cr) return;
+    cairo_new_path(cr);
+    for (const RECT& r : hatched_)
+        cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    cairo_pattern_t* pattern = HatchPattern(dc_, brush_);
+    cairo_set_source(cr, pattern);
+    cairo_pattern_destroy(pattern);
     cairo_fill(cr);
+}
+
+void SpanFill::add(int left, int top, int right, int bottom) {
+    if (!active_ || left >= right || top >= bottom) return;
+    if (sign_) {
+        sign_->mixRect(RECT{left, top, right, bottom});
+        if (signOnly_) return;
+    }
+    if (!direct_) {
+        RECT r{left, top, right, bottom};
+        bounds_ = hatched_.empty() ? r : Union(bounds_, r);
+        hatched_.push_back(r);
+        return;
+    }
+    if (simple_) {
+        // The usual case, a rectangular clip: no bands to walk.
+        put(std::max<int>(left, simpleClip_.left), std::max<int>(top, simpleClip_.top),
+            std::min<int>(right, simpleClip_.right), std::min<int>(bottom, simpleClip_.bottom));
+        return;
+    }
+    const Region& clip = dc_.clip();
+    RECT cb = clip.bounds();
+    int y0 = std::max<int>(top, cb.top), y1 = std::min<int>(bottom, cb.bottom);
+    if (y0 >= y1 || std::max<int>(left, cb.left) >= std::min<int>(right, cb.right)) return;
+    for (const auto& band : clip.bands()) {
+        int by0 = std::max(y0, band.y0), by1 = std::min(y1, band.y1);
+        if (by0 >= by1) continue;
+        for (const auto& span : clip.spans(band))
+            put(std::max(left, span.x0), by0, std::min(right, span.x1), by1);
+    }
+}
+
+void SpanFill::put(int x0, int y0, int x1, int y1) {
+    if (x0 >= x1 || y0 >= y1) return;
+    RECT r{x0, y0, x1, y1};
+    dc_.surface()->fillRect(r, pixel_);
+    if (capture_) capture_->opaque(r);
+}
+
+void FillRegion(DcObject& dc, const Region& region, const BrushData& brush) {
+    SpanFill fill(dc, brush);
+    region.forEachRect([&](int l, int t, int r, int b) { fill.add(l, t, r, b); });
 }
 
 void FillRegionColor(DcObject& dc, const Region& region, COLORREF color) {
@@ -256,6 +288,14 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
     }
     long long dx = static_cast<long long>(b.x) - a.x, dy = static_cast<long long>(b.y) - a.y;
     long long len = std::max(std::llabs(dx), std::llabs(dy));
+    // The pixels follow from the end points, the pen, the pattern's phase and the background.
+    Hash64 op('L');
+    op.mixRect(RECT{a.x, a.y, b.x, b.y}).mix2(pen.style, pen.color);
+    op.mix2(dc.state.bkMode, dc.state.bkColor).mix(static_cast<std::uint64_t>(phase));
+    if (dc.signs(op.value())) {
+        phase += len;
+        return;
+    }
     if (len == 0) return;
     bool xMajor = std::llabs(dx) >= std::llabs(dy);
     int majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
@@ -274,22 +314,30 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
     begin = std::max(begin, 0LL);
     end = std::min(end, len);
 
-    std::span<const int> pattern = DashPattern(pen.style);
-    RunCollector runs(xMajor);
-    for (long long i = begin; i < end; ++i) {
-        // 128-bit: with coordinates near the limits the product needs more than 64 bits.
-        long long minor =
-            n0 + minorStep * static_cast<long long>((__int128{2} * i * minorAbs + len) / (2 * len));
-        if (minor < nlo || minor >= nhi) {
-            runs.flush();
-            continue;
+    RunCollector runs(dc, xMajor, pen.color);
+    if (begin < end) {
+        DashCursor dash(DashPattern(pen.style), phase + begin);
+        // Step i's minor offset is floor((2 i A + L) / 2L) (A the minor length, L the major one),
+        // kept as a quotient and remainder. 128-bit for the first step: with coordinates near the
+        // limits the product needs more than 64 bits.
+        const long long twoLen = 2 * len, twoMinor = 2 * minorAbs;
+        __int128 start = __int128{2} * begin * minorAbs + len;
+        long long q = static_cast<long long>(start / twoLen), r = static_cast<long long>(start % twoLen);
+        for (long long i = begin; i < end; ++i) {
+            long long minor = n0 + minorStep * q;
+            if (minor < nlo || minor >= nhi)
+                runs.flush();
+            else
+                runs.pixel(m0 + majorStep * i, minor, dash.on());
+            dash.advance();
+            r += twoMinor;
+            if (r >= twoLen) {
+                r -= twoLen;
+                ++q;
+            }
         }
-        runs.pixel(m0 + majorStep * i, minor, DashOn(pattern, phase + i));
     }
-    runs.flush();
     phase += len;
-    FillRects(dc, runs.on, pen.color);
-    if (dc.state.bkMode == OPAQUE) FillRects(dc, runs.off, dc.state.bkColor);
 }
 
 void PenPolyline(DcObject& dc, const std::vector<POINT>& points, bool closed, const PenData& pen) {
@@ -310,7 +358,11 @@ void PenEllipse(DcObject& dc, const RECT& box, const PenData& pen) {
     double inset = pen.style == PS_INSIDEFRAME ? (w - 1) / 2.0 : 0;
     double rx = (box.right - box.left - 1) / 2.0 - inset, ry = (box.bottom - box.top - 1) / 2.0 - inset;
     if (rx <= 0 || ry <= 0) return;
-    cairo_t* cr = dc.cr();
+    Hash64 op('E');
+    op.mixRect(box).mix2(std::uint32_t(pen.style) << 16 | std::uint32_t(w), pen.color);
+    if (dc.signs(op.value())) return;
+    cairo_t* cr = dc.drawing(RECT{box.left - w, box.top - w, box.right + w, box.bottom + w}, op.value());
+    if (!cr) return;
     cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, CairoCoord(box.left) + (box.right - box.left) / 2.0,

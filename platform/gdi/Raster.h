@@ -3,6 +3,8 @@
 // segment); fills go through regions, so shapes cover the pixels whose centres they contain.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/gdi/DcObject.h"
@@ -10,8 +12,46 @@
 namespace plat::gdi {
 
 void SetSource(cairo_t* cr, COLORREF color);
-// Fills `region` (surface pixels) with a brush; hatches are aligned to the context's origin and
-// their gaps take the background colour when the background mode is OPAQUE.
+
+inline RECT Intersection(const RECT& a, const RECT& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+inline RECT Union(const RECT& a, const RECT& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// A fill of many pixel rectangles (surface pixels) with one brush, cut by the context's clip. Solid
+// brushes go straight into the image as each rectangle is added; hatches are aligned to the
+// context's origin, their gaps take the background colour when the background mode is OPAQUE, and
+// are painted when the fill ends.
+class SpanFill {
+public:
+    // `sign`: false for fills inside a call that signs itself (the runs of a line).
+    SpanFill(DcObject& dc, const BrushData& brush, bool sign = true);
+    ~SpanFill();
+    SpanFill(const SpanFill&) = delete;
+    SpanFill& operator=(const SpanFill&) = delete;
+    void add(int left, int top, int right, int bottom);
+    void add(const RECT& r) { add(r.left, r.top, r.right, r.bottom); }
+
+private:
+    void put(int x0, int y0, int x1, int y1);  // inside the clip
+
+    DcObject& dc_;
+    BrushData brush_;
+    bool active_ = false;
+    Hash64* sign_ = nullptr;         // a probe watches: rectangles are signed
+    bool signOnly_ = false;          // and only signed
+    PaintProbe* capture_ = nullptr;  // capturing: rectangles set are noted
+    bool direct_ = false;            // solid: straight into the image
+    std::uint32_t pixel_ = 0;
+    bool simple_ = false;  // the clip is one rectangle, simpleClip_
+    RECT simpleClip_{};
+    std::vector<RECT> hatched_;  // hatched: painted through cairo when the fill ends
+    RECT bounds_{};
+};
+
+// Fills `region` (surface pixels) with a brush.
 void FillRegion(DcObject& dc, const Region& region, const BrushData& brush);
 void FillRegionColor(DcObject& dc, const Region& region, COLORREF color);
 

@@ -2,8 +2,13 @@
 // square [x, x+1) x [y, y+1), and a shape holds the pixels whose centres lie inside it. Regions back
 // region objects, clipping, and the fills of rectangles, ellipses and polygons, so all of them
 // agree on which pixels a shape covers.
+//
+// Storage is flat: one array of bands, each naming a run of one array of spans. A single rectangle
+// (clips, fills) is kept inline and costs no allocation; other regions cost two.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/gdi/Gdi.h"
@@ -18,13 +23,14 @@ public:
     };
     struct Band {
         int y0, y1;  // [y0, y1)
-        std::vector<Span> spans;
+        std::uint32_t first, count;  // its spans: sorted, disjoint and not touching
     };
 
     // Coordinates are kept inside +-kLimit so that bad input cannot make huge regions.
     static constexpr int kLimit = 1 << 16;
 
     Region() = default;
+
     static Region rect(int left, int top, int right, int bottom);
     static Region rect(const RECT& r) { return rect(r.left, r.top, r.right, r.bottom); }
     static Region ellipse(int left, int top, int right, int bottom);
@@ -35,21 +41,79 @@ public:
     // mode: RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF, RGN_COPY.
     Region combine(const Region& other, int mode) const;
     Region intersect(const Region& other) const { return combine(other, RGN_AND); }
+    Region intersect(const RECT& r) const;
     Region offset(int dx, int dy) const;
     // The pixels at least `w` pixels horizontally and `h` vertically inside the region.
     Region eroded(int w, int h) const;
 
-    bool empty() const { return bands_.empty(); }
+    bool empty() const { return bands().empty(); }
     bool contains(int x, int y) const;
-    RECT bounds() const;
+    // True when every pixel of `r` is in the region (an empty `r` always is).
+    bool covers(const RECT& r) const;
+    RECT bounds() const { return bounds_; }
     // NULLREGION, SIMPLEREGION or COMPLEXREGION.
     int kind() const;
-    const std::vector<Band>& bands() const { return bands_; }
+    std::span<const Band> bands() const;
+    std::span<const Span> spans(const Band& band) const;
     bool operator==(const Region& other) const;
 
+    // Calls f(left, top, right, bottom) for every rectangle of the region, band by band.
+    template <class F>
+    void forEachRect(F&& f) const {
+        for (const Band& b : bands())
+            for (const Span& s : spans(b))
+                f(s.x0, b.y0, s.x1, b.y1);
+    }
+
+    // Builds a region band by band, top to bottom. Its buffers are kept between regions, so a
+    // builder reused for many shapes stops allocating.
+    class Builder {
+    public:
+        // Adds the band [y0, y1) (below every band added so far). Spans may be unsorted and overlap.
+        void band(int y0, int y1, std::span<const Span> spans);
+        // Adds the band with spans that are already sorted, disjoint and not touching.
+        void sortedBand(int y0, int y1, std::span<const Span> spans);
+        // The region built so far; the builder starts again empty.
+        Region finish();
+
+    private:
+        std::vector<Band> bands_;
+        std::vector<Span> spans_;
+        std::vector<Span> scratch_;
+    };
+
 private:
-    void append(int y0, int y1, std::vector<Span> spans);
+    void setSingle(int left, int top, int right, int bottom);
+
     std::vector<Band> bands_;
+    std::vector<Span> spans_;
+    Band oneBand_{0, 0, 0, 0};
+    Span oneSpan_{0, 0};
+    bool single_ = false;
+    RECT bounds_{};
 };
+
+// Walks the rows of a polygon as Region::polygon fills it, top to bottom, so a fill can go straight
+// to the pixels without building a region. Its buffers are borrowed from the thread, so only one
+// scanner runs at a time.
+class PolygonScanner {
+public:
+    // fillMode: ALTERNATE or WINDING; only rows inside `rows` are walked.
+    PolygonScanner(const POINT* points, int count, int fillMode, const RECT& rows = Region::Everything());
+    // The next row with pixels: its y and its spans (sorted, disjoint, not touching), valid until the
+    // next call. False after the last row.
+    bool next(int* y, std::span<const Region::Span>* spans);
+
+private:
+    struct Scratch;
+    Scratch& s_;
+    int fillMode_;
+    int y_ = 0, yEnd_ = 0;
+    size_t nextEdge_ = 0;
+};
+
+// The span of row `y` of the ellipse filling [left, right) x [top, bottom) as Region::ellipse has
+// it; false when the row has no pixels.
+bool EllipseRow(int left, int top, int right, int bottom, int y, Region::Span* span);
 
 }  // namespace plat

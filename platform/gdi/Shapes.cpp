@@ -1,11 +1,14 @@
 // Lines, shapes, region fills, edges and pixels. Each call is recorded (logical coordinates, the
 // state it drew with) and then rasterized when the context has a surface.
 #include <algorithm>
+#include <span>
+#include <utility>
 
 #include "platform/gdi/Raster.h"
 
 using namespace plat::gdi;
 using plat::DrawRecord;
+using plat::PolygonScanner;
 using plat::Region;
 
 namespace {
@@ -45,9 +48,87 @@ void NoteFill(const DcObject& dc, const char* op, std::vector<int> args, const B
 }
 
 // The region object in surface pixels (region coordinates are logical).
-Region RegionOnSurface(const DcObject& dc, const RegionData& r) {
+Region RegionOnSurface(const DcObject& dc, RegionData& r) {
     POINT o = dc.logicalOrigin();
-    return r.region.offset(o.x, o.y);
+    return r.region().offset(o.x, o.y);
+}
+
+// The rows of the clip that a shape spanning rows [top, bottom) can reach.
+std::pair<int, int> RowsInClip(const DcObject& dc, int top, int bottom) {
+    RECT cb = dc.clip().bounds();
+    return {std::max<int>(top, cb.top), std::min<int>(bottom, cb.bottom)};
+}
+
+// Fills the ellipse of a box (surface pixels) row by row, as Region::ellipse covers it.
+void FillEllipse(DcObject& dc, const RECT& box, const BrushData& brush) {
+    SpanFill fill(dc, brush);
+    auto [y0, y1] = RowsInClip(dc, std::min(box.top, box.bottom), std::max(box.top, box.bottom));
+    Region::Span s{};
+    for (int y = y0; y < y1; ++y)
+        if (EllipseRow(box.left, box.top, box.right, box.bottom, y, &s)) fill.add(s.x0, y, s.x1, y + 1);
+}
+
+// Fills a polygon (surface pixels) row by row, as Region::polygon covers it.
+void FillPolygon(DcObject& dc, const POINT* points, int count, int fillMode, const BrushData& brush) {
+    SpanFill fill(dc, brush);
+    PolygonScanner scan(points, count, fillMode, dc.clip().bounds());
+    int y = 0;
+    std::span<const Region::Span> spans;
+    while (scan.next(&y, &spans))
+        for (const auto& s : spans)
+            fill.add(s.x0, y, s.x1, y + 1);
+}
+
+// Fills a region object; polygons and ellipses not yet built are filled from their outline.
+void FillRegionObject(DcObject& dc, RegionData& r, const BrushData& brush) {
+    POINT o = dc.logicalOrigin();
+    switch (r.pending()) {
+        case RegionData::Outline::Polygon: {
+            std::vector<POINT> moved(r.points);
+            for (POINT& p : moved)
+                p = {p.x + o.x, p.y + o.y};
+            FillPolygon(dc, moved.data(), static_cast<int>(moved.size()), r.fillMode, brush);
+            return;
+        }
+        case RegionData::Outline::Ellipse:
+            FillEllipse(dc, RECT{r.box.left + o.x, r.box.top + o.y, r.box.right + o.x, r.box.bottom + o.y}, brush);
+            return;
+        case RegionData::Outline::None:
+            FillRegion(dc, RegionOnSurface(dc, r), brush);
+            return;
+    }
+}
+
+// An ellipse with a one-pixel outline: the outline is the rim of the filled pixels (those without a
+// filled neighbour on every side), so outline and fill never leave a gap. Row y's inner part is
+// its span narrowed by one pixel and cut by the spans of the rows above and below.
+void OutlinedEllipse(DcObject& dc, const RECT& box, const BrushData& brush, COLORREF penColor) {
+    SpanFill inner(dc, brush), rim(dc, BrushData{BS_SOLID, penColor, 0});
+    auto row = [&](int y, Region::Span* s) { return EllipseRow(box.left, box.top, box.right, box.bottom, y, s); };
+    auto [y0, y1] = RowsInClip(dc, box.top, box.bottom);
+    Region::Span above{}, here{}, below{};
+    bool hasAbove = row(y0 - 1, &above), hasHere = row(y0, &here);
+    for (int y = y0; y < y1; ++y) {
+        bool hasBelow = row(y + 1, &below);
+        if (hasHere) {
+            int c0 = here.x0 + 1, c1 = here.x1 - 1;
+            if (hasAbove && hasBelow) {
+                c0 = std::max({c0, above.x0, below.x0});
+                c1 = std::min({c1, above.x1, below.x1});
+            }
+            if (hasAbove && hasBelow && c0 < c1) {
+                inner.add(c0, y, c1, y + 1);
+                rim.add(here.x0, y, c0, y + 1);
+                rim.add(c1, y, here.x1, y + 1);
+            } else {
+                rim.add(here.x0, y, here.x1, y + 1);
+            }
+        }
+        above = here;
+        hasAbove = hasHere;
+        here = below;
+        hasHere = hasBelow;
+    }
 }
 
 std::vector<int> BoundsArgs(const Region& r) {
@@ -139,8 +220,7 @@ BOOL Polygon(HDC dc, const POINT* points, int count) {
     }
     if (!d->canDraw()) return TRUE;
     std::vector<POINT> onSurface = ToSurface(*d, points, count);
-    FillRegion(*d, Region::polygon(onSurface.data(), count, d->state.polyFillMode, d->clip().bounds()),
-               d->brush());
+    FillPolygon(*d, onSurface.data(), count, d->state.polyFillMode, d->brush());
     PenPolyline(*d, onSurface, true, d->pen());
     return TRUE;
 }
@@ -170,19 +250,15 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
     RECT box = Normalized(*d, left, top, right, bottom);
     const PenData& pen = d->pen();
     if (pen.style == PS_NULL) {
-        FillRegion(*d, Region::ellipse(box.left, box.top, box.right - 1, box.bottom - 1), d->brush());
+        FillEllipse(*d, RECT{box.left, box.top, box.right - 1, box.bottom - 1}, d->brush());
         return TRUE;
     }
-    Region inside = Region::ellipse(box.left, box.top, box.right, box.bottom);
     if (PenWidth(pen) > 1) {
-        FillRegion(*d, inside, d->brush());
+        FillEllipse(*d, box, d->brush());
         PenEllipse(*d, box, pen);
         return TRUE;
     }
-    // A one-pixel outline is the rim of the filled pixels, so outline and fill never leave a gap.
-    Region core = inside.eroded(1, 1);
-    FillRegion(*d, core, d->brush());
-    FillRegionColor(*d, inside.combine(core, RGN_DIFF), pen.color);
+    OutlinedEllipse(*d, box, d->brush(), pen.color);
     return TRUE;
 }
 
@@ -212,8 +288,8 @@ BOOL FillRgn(HDC dc, HRGN rgn, HBRUSH brush) {
     RegionData* r = Find<RegionData>(rgn);
     const BrushData* b = FindBrush(brush);
     if (!d || !r || !b) return FALSE;
-    NoteFill(*d, "FillRgn", BoundsArgs(r->region), *b, r);
-    FillRegion(*d, RegionOnSurface(*d, *r), *b);
+    if (d->recording()) NoteFill(*d, "FillRgn", BoundsArgs(r->region()), *b, r);
+    FillRegionObject(*d, *r, *b);
     return TRUE;
 }
 
@@ -221,8 +297,8 @@ BOOL PaintRgn(HDC dc, HRGN rgn) {
     DcObject* d = FindDc(dc);
     RegionData* r = Find<RegionData>(rgn);
     if (!d || !r) return FALSE;
-    NoteFill(*d, "PaintRgn", BoundsArgs(r->region), d->brush(), r);
-    FillRegion(*d, RegionOnSurface(*d, *r), d->brush());
+    if (d->recording()) NoteFill(*d, "PaintRgn", BoundsArgs(r->region()), d->brush(), r);
+    FillRegionObject(*d, *r, d->brush());
     return TRUE;
 }
 
@@ -231,7 +307,7 @@ BOOL FrameRgn(HDC dc, HRGN rgn, HBRUSH brush, int width, int height) {
     RegionData* r = Find<RegionData>(rgn);
     const BrushData* b = FindBrush(brush);
     if (!d || !r || !b || width < 0 || height < 0) return FALSE;
-    std::vector<int> args = BoundsArgs(r->region);
+    std::vector<int> args = BoundsArgs(r->region());
     args.insert(args.end(), {width, height});
     NoteFill(*d, "FrameRgn", std::move(args), *b, r);
     Region on = RegionOnSurface(*d, *r);
@@ -268,6 +344,7 @@ BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags) {
 COLORREF GetPixel(HDC dc, int x, int y) {
     DcObject* d = FindDc(dc);
     if (!d || !d->surface()) return CLR_INVALID;
+    if (d->probe()) d->probe()->uncacheable();  // a paint that reads pixels depends on them
     POINT p = d->toSurface(x, y);
     if (!d->clip().contains(p.x, p.y)) return CLR_INVALID;
     return d->surface()->pixel(p.x, p.y);

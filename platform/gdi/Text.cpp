@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/gdi/Raster.h"
@@ -11,6 +12,8 @@
 
 using namespace plat::gdi;
 using plat::DrawRecord;
+using plat::Hash64;
+using plat::PaintProbe;
 using plat::Region;
 
 namespace {
@@ -21,18 +24,64 @@ bool Intersects(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+// The pixels text drawn with `layout` at `pos` (turned by `angle`, widened by `xScale`) can reach:
+// its ink and its cell, with a pixel of room for antialiasing.
+RECT TextReach(PangoLayout* layout, POINT pos, double angle, double xScale, int width, int height) {
+    PangoRectangle ink;
+    pango_layout_get_pixel_extents(layout, &ink, nullptr);
+    double xs[4] = {std::min(0.0, ink.x * xScale), std::max(double(width), (ink.x + ink.width) * xScale)};
+    double ys[2] = {std::min(0, ink.y) * 1.0, std::max(height, ink.y + ink.height) * 1.0};
+    double c = std::cos(angle), s = std::sin(angle);
+    double l = 1e18, t = 1e18, r = -1e18, b = -1e18;
+    for (double x : {xs[0], xs[1]})
+        for (double y : ys) {
+            // cairo_rotate(-angle): (x, y) goes to (x cos + y sin, -x sin + y cos).
+            double px = pos.x + x * c + y * s, py = pos.y - x * s + y * c;
+            l = std::min(l, px);
+            t = std::min(t, py);
+            r = std::max(r, px);
+            b = std::max(b, py);
+        }
+    auto clamp = [](double v) { return static_cast<LONG>(std::clamp(v, -1e9, 1e9)); };
+    return {clamp(std::floor(l) - 2), clamp(std::floor(t) - 2), clamp(std::ceil(r) + 2), clamp(std::ceil(b) + 2)};
+}
+
+// Everything that decides the pixels of one line of text.
+std::uint64_t LineOp(const DcObject& dc, POINT pos, std::string_view ansi, const RECT* box) {
+    Hash64 op('T');
+    op.mix2(std::uint32_t(pos.x), std::uint32_t(pos.y));
+    if (box) op.mixRect(*box);
+    op.mixBytes(ansi.data(), ansi.size());
+    op.mixBytes(&dc.font().lf, sizeof(LOGFONTA));
+    op.mix2(dc.state.textColor, dc.state.bkColor).mix(std::uint64_t(dc.state.bkMode));
+    return op.value();
+}
+
 // Draws one line of ANSI text with its cell's top-left at `pos` (surface pixels), optionally
 // clipped to `box` (surface pixels).
 void PaintLine(DcObject& dc, POINT pos, std::string_view ansi, const RECT* box = nullptr) {
     if (!dc.canDraw() || ansi.empty()) return;
     FontFace& face = dc.font().face();
+    const double angle = dc.font().angle();
     int width = face.width(ansi), height = face.metrics().tmHeight;
-    if (face.angle() == 0) {
+    RECT cell{pos.x, pos.y, pos.x + width, pos.y + height};
+    if (angle == 0) {
         // Nothing to do for text wholly outside the clip (most controls during a partial repaint).
-        RECT cell{pos.x, pos.y, pos.x + width, pos.y + height};
         if (!Intersects(cell, dc.clip().bounds()) || (box && !Intersects(cell, *box))) return;
     }
-    cairo_t* cr = dc.cr();
+    const std::uint64_t op = LineOp(dc, pos, ansi, box);
+    if (dc.signs(op)) return;
+    PangoLayout* layout = face.layout(ansi);
+    RECT reach = TextReach(layout, pos, angle, face.xScale(), width, height);
+    if (box) reach = Intersection(reach, *box);
+    if (PaintProbe* capture = dc.capturing(); capture && dc.state.bkMode == OPAQUE && angle == 0) {
+        // The cell is filled before the glyphs: what is drawn there depends on nothing below.
+        RECT filled = cell;
+        if (box) filled = Intersection(filled, *box);
+        if (dc.clip().covers(filled)) capture->opaque(filled);
+    }
+    cairo_t* cr = dc.drawing(reach, op);
+    if (!cr) return;  // the pixels hold this text already
     cairo_save(cr);
     if (box) {
         cairo_new_path(cr);
@@ -40,7 +89,7 @@ void PaintLine(DcObject& dc, POINT pos, std::string_view ansi, const RECT* box =
         cairo_clip(cr);
     }
     cairo_translate(cr, pos.x, pos.y);
-    if (face.angle() != 0) cairo_rotate(cr, -face.angle());  // y grows downwards: turn the other way
+    if (angle != 0) cairo_rotate(cr, -angle);  // y grows downwards: turn the other way
     if (dc.state.bkMode == OPAQUE) {
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 0, width, height);
@@ -50,7 +99,7 @@ void PaintLine(DcObject& dc, POINT pos, std::string_view ansi, const RECT* box =
     cairo_scale(cr, face.xScale(), 1);
     cairo_move_to(cr, 0, 0);
     SetSource(cr, dc.state.textColor);
-    pango_cairo_show_layout(cr, face.layout(ansi));
+    pango_cairo_show_layout(cr, layout);
     cairo_restore(cr);
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/afx/CDC.h"
-#include "platform/tabwnd/GlobalData.h"
 #include "platform/win/controls/ImageList.h"
+#include "platform/win/controls/Theme.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ struct RegisterTabClass {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CGUIPTabWnd, CGUIPBaseTabWnd)
-ON_WM_PAINT()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CGUIPTabWnd::CGUIPTabWnd() = default;
@@ -56,23 +56,15 @@ void CGUIPTabWnd::EnsureVisible(int index) {
 }
 
 // ---- drawing ---------------------------------------------------------------------------------
-//
-//   inactive tab   2 px lower than the active one, frame highlight left and top, shadow right
-//   active tab     from the top edge down over the body's top line, so it joins the body
-//   body           raised 3-D frame from the row's bottom to the window's bottom
+// The theme draws the pieces; the strip decides which tabs show, in which order (the active one
+// last, over its neighbours), with which font and image.
 
 void CGUIPTabWnd::OnPaint() {
     CPaintDC dc(this);
-    globalData.EnsureLoaded();
     CRect client;
     GetClientRect(&client);
     int row = TabRowHeight();
-    dc.FillSolidRect(&client, globalData.clrBtnFace);
-
-    CRect body(0, row, client.right, client.bottom);
-    dc.Draw3dRect(&body, globalData.clrBtnHilite, globalData.clrBtnDkShadow);
-    body.DeflateRect(1, 1);
-    dc.Draw3dRect(&body, globalData.clrBtnLight, globalData.clrBtnShadow);
+    plat::theme::StripBody(dc, client, row);
 
     HFONT font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
     HGDIOBJ oldFont = ::SelectObject(dc, font ? font : ::GetStockObject(DEFAULT_GUI_FONT));
@@ -94,30 +86,16 @@ void CGUIPTabWnd::OnPaint() {
     dc.RestoreDC(saved);
     if (RowOverflows()) {
         CRect last;
-        DrawArrow(dc, LeftArrowRect(), true, m_iFirstVisible > 0);
-        DrawArrow(dc, RightArrowRect(), false, GetTabsNum() > 0 && !GetTabRect(GetTabsNum() - 1, last));
+        plat::theme::StripArrow(dc, LeftArrowRect(), true, m_iFirstVisible > 0);
+        plat::theme::StripArrow(dc, RightArrowRect(), false,
+                                GetTabsNum() > 0 && !GetTabRect(GetTabsNum() - 1, last));
     }
     ::SelectObject(dc, oldFont);
 }
 
 void CGUIPTabWnd::DrawTab(CDC& dc, int index, const CRect& rect, bool active) {
     const Tab& tab = m_tabs[static_cast<size_t>(index)];
-    CRect r = rect;
-    if (active) {
-        r.InflateRect(2, 0);
-        r.bottom += 1;  // over the body's top line
-    } else {
-        r.top += 2;
-    }
-    dc.FillSolidRect(r.left, r.top + 1, r.Width(), r.Height() - 1, globalData.clrBtnFace);
-    // Left and top in highlight with a cut corner, right in shadow.
-    dc.FillSolidRect(r.left, r.top + 2, 1, r.Height() - 2, globalData.clrBtnHilite);
-    dc.SetPixel(r.left + 1, r.top + 1, globalData.clrBtnHilite);
-    dc.FillSolidRect(r.left + 2, r.top, r.Width() - 4, 1, globalData.clrBtnHilite);
-    dc.SetPixel(r.right - 2, r.top + 1, globalData.clrBtnDkShadow);
-    dc.FillSolidRect(r.right - 1, r.top + 2, 1, r.Height() - 2, globalData.clrBtnDkShadow);
-    dc.FillSolidRect(r.right - 2, r.top + 2, 1, r.Height() - 2, globalData.clrBtnShadow);
-    if (!active) dc.FillSolidRect(r.left, rect.bottom - 1, r.Width(), 1, globalData.clrBtnHilite);
+    CRect text = plat::theme::StripTab(dc, rect, active);
 
     CFont bold;
     HGDIOBJ oldFont = nullptr;
@@ -128,29 +106,13 @@ void CGUIPTabWnd::DrawTab(CDC& dc, int index, const CRect& rect, bool active) {
             if (bold.CreateFontIndirect(&lf)) oldFont = ::SelectObject(dc, bold);
         }
     }
-    dc.SetTextColor(IsWindowEnabled() ? globalData.clrBtnText : globalData.clrGrayedText);
-    CRect text = r;
-    text.top += active ? 1 : 0;
     if (m_hImageList && tab.image >= 0 && tab.image < ImageList_GetImageCount(m_hImageList)) {
         int cx = 0, cy = 0;
         ImageList_GetIconSize(m_hImageList, &cx, &cy);
-        ImageList_Draw(m_hImageList, tab.image, dc, r.left + kTabPadding - 2,
+        ImageList_Draw(m_hImageList, tab.image, dc, text.left + kTabPadding - 2,
                        text.top + (text.Height() - cy) / 2, ILD_TRANSPARENT);
         text.left += m_nImageWidth + 4;
     }
-    dc.DrawText(tab.label, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    plat::theme::StripLabel(dc, text, tab.label.GetString(), !IsWindowEnabled());
     if (oldFont) ::SelectObject(dc, oldFont);
-}
-
-void CGUIPTabWnd::DrawArrow(CDC& dc, const CRect& rect, bool left, bool enabled) {
-    CRect r = rect;
-    dc.FillSolidRect(&r, globalData.clrBtnFace);
-    dc.Draw3dRect(&r, globalData.clrBtnHilite, globalData.clrBtnDkShadow);
-    COLORREF color = enabled ? globalData.clrBtnText : globalData.clrGrayedText;
-    CPoint c = r.CenterPoint();
-    // A small triangle, four pixels deep.
-    for (int i = 0; i < 4; ++i) {
-        int x = left ? c.x - 2 + i : c.x + 1 - i;
-        dc.FillSolidRect(x, c.y - i, 1, 2 * i + 1, color);
-    }
 }

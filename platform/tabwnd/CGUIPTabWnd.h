@@ -1,5 +1,5 @@
-// The tab strip: three-dimensional tabs along the top of its window (location 1), drawn in the
-// shared system colours of globalData, with scroll arrows when the tabs do not fit. The window
+// The tab strip: three-dimensional tabs along the top of its window (location 1), drawn by the
+// theme in the system colours, with scroll arrows when the tabs do not fit. The window
 // class is "GUIPTabWnd". A strip lies below its sibling windows, as the backdrop of the windows
 // it shows, so it never covers them.
 #pragma once
@@ -27,7 +27,6 @@ public:
 protected:
     void OnPaint();
     void DrawTab(CDC& dc, int index, const CRect& rect, bool active);
-    void DrawArrow(CDC& dc, const CRect& rect, bool left, bool enabled);
     DECLARE_MESSAGE_MAP()
 
     int m_nTabStyle = STYLE_3D;

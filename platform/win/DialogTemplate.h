@@ -2,6 +2,7 @@
 // module like the resources of a desktop executable.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -58,17 +59,32 @@ void AddDialogTemplate(HINSTANCE module, DialogTemplate tmpl);
 const DialogTemplate* FindDialogTemplate(HINSTANCE module, int id);
 const char* ModuleName(HINSTANCE module);
 
+// Adds string-table entries to a module ("prompt\ntip" for a command's fly-by text and tooltip).
+struct StringEntry {
+    int id;
+    const char* text;  // ANSI
+};
+void RegisterStrings(HINSTANCE module, std::initializer_list<StringEntry> entries);
+// Adds a bitmap resource: the bytes of a BMP file, as embedded at build time.
+void RegisterBitmap(HINSTANCE module, int id, const unsigned char* bmp, size_t size);
+// Adds a toolbar resource: its button image size and the command of each button in order, 0 for a
+// separator. Stored as the desktop stores it: version 1, width, height, count, then the commands,
+// each a 16-bit word.
+void RegisterToolbar(HINSTANCE module, int id, int width, int height, std::initializer_list<int> commands);
+
 }  // namespace plat
 
-// Builders of templates, in the order of a resource script: a dialog's id, caption and size, then
-// each control's text, id, position and size in dialog units. Template order is the tab order.
+// Builders of templates, in the order of a resource script: a dialog's id, caption, size and style,
+// then each control's text, id, position and size in dialog units. Template order is the tab
+// order. docs/platform.md shows a whole resource file.
 //
-//   DialogTemplate t = Dialog(1021, "线", 250, 150, kPage, {
+//   DialogTemplate t = Dialog(1021, "线", 250, 150, kPage);
+//   t.items = {
 //       GroupBox("线型参数", IDC_STATIC, 7, 7, 236, 82),
 //       Label("线宽:", IDC_STATIC, 17, 45, 30, 8),
 //       Edit(1000, 51, 42, 66, 14),
 //       Button("线型风格", 1009, 51, 66, 66, 14),
-//   });
+//   };
 //
 // Every control is WS_CHILD | WS_VISIBLE with the style of its kind below; `extra` adds bits to
 // that (WS_DISABLED, WS_GROUP, ES_READONLY, SS_CENTER ...). Control() makes any other class.

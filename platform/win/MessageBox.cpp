@@ -6,6 +6,7 @@
 
 #include "platform/win/DialogTemplate.h"
 #include "platform/win/WinInternal.h"
+#include "platform/win/controls/Theme.h"
 
 namespace {
 
@@ -21,48 +22,21 @@ struct ButtonSpec {
 
 std::vector<ButtonSpec> ButtonsFor(UINT type) {
     switch (type & MB_TYPEMASK) {
-        case MB_OKCANCEL: return {{IDOK, "确定"}, {IDCANCEL, "取消"}};
-        case MB_YESNOCANCEL: return {{IDYES, "是(&Y)"}, {IDNO, "否(&N)"}, {IDCANCEL, "取消"}};
-        case MB_YESNO: return {{IDYES, "是(&Y)"}, {IDNO, "否(&N)"}};
-        case MB_RETRYCANCEL: return {{IDRETRY, "重试(&R)"}, {IDCANCEL, "取消"}};
-        default: return {{IDOK, "确定"}};
+        case MB_OKCANCEL:
+            return {{IDOK, "确定"}, {IDCANCEL, "取消"}};
+        case MB_YESNOCANCEL:
+            return {{IDYES, "是(&Y)"}, {IDNO, "否(&N)"}, {IDCANCEL, "取消"}};
+        case MB_YESNO:
+            return {{IDYES, "是(&Y)"}, {IDNO, "否(&N)"}};
+        case MB_RETRYCANCEL:
+            return {{IDRETRY, "重试(&R)"}, {IDCANCEL, "取消"}};
+        default:
+            return {{IDOK, "确定"}};
     }
 }
 
 constexpr int kTextId = 0xFFFF;
-constexpr int kIconSize = 32;
-
-void DrawIcon(HDC dc, UINT type, int x, int y) {
-    UINT icon = type & MB_ICONMASK;
-    if (!icon) return;
-    COLORREF fill = icon == MB_ICONERROR ? RGB(200, 30, 30) : icon == MB_ICONWARNING ? RGB(240, 200, 0) : RGB(30, 80, 200);
-    HBRUSH brush = CreateSolidBrush(fill);
-    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-    HGDIOBJ oldBrush = SelectObject(dc, brush);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    if (icon == MB_ICONWARNING) {
-        POINT tri[3] = {{x + kIconSize / 2, y}, {x + kIconSize - 1, y + kIconSize - 2}, {x, y + kIconSize - 2}};
-        Polygon(dc, tri, 3);
-    } else {
-        Ellipse(dc, x, y, x + kIconSize, y + kIconSize);
-    }
-    const char* mark = icon == MB_ICONERROR ? "X" : icon == MB_ICONWARNING ? "!" : icon == MB_ICONQUESTION ? "?" : "i";
-    LOGFONTA lf;
-    lf.lfHeight = -20;
-    lf.lfWeight = FW_BOLD;
-    HFONT font = CreateFontIndirect(&lf);
-    HGDIOBJ oldFont = SelectObject(dc, font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, icon == MB_ICONWARNING ? RGB(0, 0, 0) : RGB(255, 255, 255));
-    RECT r{x, y + 2, x + kIconSize, y + kIconSize};
-    DrawTextA(dc, mark, 1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, oldFont);
-    DeleteObject(font);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    DeleteObject(brush);
-    DeleteObject(pen);
-}
+constexpr int kIconSize = plat::theme::kMessageIconSize;
 
 LRESULT MessageBoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
     plat::Window* w = plat::FromHandle(hwnd);
@@ -73,7 +47,8 @@ LRESULT MessageBoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
             if (id == IDCANCEL && extra) {
                 // Escape and the close box: Cancel when there is one, OK for a lone OK button.
                 auto buttons = ButtonsFor(extra->type);
-                bool hasCancel = std::any_of(buttons.begin(), buttons.end(), [](auto& b) { return b.id == IDCANCEL; });
+                bool hasCancel =
+                    std::any_of(buttons.begin(), buttons.end(), [](auto& b) { return b.id == IDCANCEL; });
                 if (!hasCancel) {
                     if (buttons.size() == 1) EndDialog(hwnd, IDOK);
                     return TRUE;
@@ -85,11 +60,12 @@ LRESULT MessageBoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(hwnd, &ps);
-            if (extra) DrawIcon(dc, extra->type, 12, 12);
+            if (extra) plat::theme::MessageIcon(dc, 12, 12, extra->type);
             EndPaint(hwnd, &ps);
             return TRUE;
         }
-        default: return FALSE;
+        default:
+            return FALSE;
     }
 }
 
@@ -112,9 +88,6 @@ SIZE MeasureLines(const std::string& text) {
     DeleteDC(dc);
     return total;
 }
-
-int PxToDuX(int px) { return (px * 4 + plat::kBaseUnitX - 1) / plat::kBaseUnitX; }
-int PxToDuY(int px) { return (px * 8 + plat::kBaseUnitY - 1) / plat::kBaseUnitY; }
 
 }  // namespace
 
@@ -146,36 +119,22 @@ int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
     int buttonsTop = textBottom + 16;
     int clientH = buttonsTop + buttonH + 12;
 
-    DialogTemplate t;
-    t.caption = caption ? caption : "错误";
-    t.cx = PxToDuX(clientW);
-    t.cy = PxToDuY(clientH);
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    DialogItemTemplate label;
-    label.className = "Static";
-    label.id = kTextId;
-    label.text = body;
-    label.x = PxToDuX(textLeft);
-    label.y = PxToDuY(textTop);
-    label.cx = PxToDuX(textSize.cx + 8);
-    label.cy = PxToDuY(textSize.cy + 2);
-    label.style = WS_CHILD | WS_VISIBLE | SS_LEFT;
-    t.items.push_back(label);
+    using namespace plat::dialog;
+    DialogTemplate t = Dialog(0, caption ? caption : "错误", plat::PixelsToDialogUnitsX(clientW),
+                              plat::PixelsToDialogUnitsY(clientH), kModal | WS_VISIBLE);
+    t.items.push_back(Label(body.c_str(), kTextId, plat::PixelsToDialogUnitsX(textLeft),
+                            plat::PixelsToDialogUnitsY(textTop), plat::PixelsToDialogUnitsX(textSize.cx + 8),
+                            plat::PixelsToDialogUnitsY(textSize.cy + 2)));
     int x = (clientW - rowW) / 2;
     for (size_t i = 0; i < buttons.size(); ++i) {
-        DialogItemTemplate b;
-        b.className = "Button";
-        b.id = buttons[i].id;
-        b.text = buttons[i].label;
-        b.x = PxToDuX(x);
-        b.y = PxToDuY(buttonsTop);
-        b.cx = PxToDuX(buttonW) - 1;
-        b.cy = PxToDuY(buttonH) - 1;
-        b.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? BS_DEFPUSHBUTTON | WS_GROUP : BS_PUSHBUTTON);
-        t.items.push_back(b);
+        // The first button is the default one.
+        DWORD style = i == 0 ? kDefButton | WS_GROUP : kButton;
+        t.items.push_back(Control("Button", buttons[i].label, buttons[i].id, plat::PixelsToDialogUnitsX(x),
+                                  plat::PixelsToDialogUnitsY(buttonsTop),
+                                  plat::PixelsToDialogUnitsX(buttonW) - 1,
+                                  plat::PixelsToDialogUnitsY(buttonH) - 1, style));
         x += buttonW + gap;
     }
-    t.style |= WS_VISIBLE;
     struct Ctx {
         std::string text;
         UINT type;
@@ -195,4 +154,6 @@ int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
     return r < 0 ? 0 : static_cast<int>(r);
 }
 
-BOOL MessageBeep(UINT) { return TRUE; }
+BOOL MessageBeep(UINT) {
+    return TRUE;
+}

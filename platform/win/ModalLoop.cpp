@@ -91,6 +91,10 @@ int ModalDepth() { return static_cast<int>(ModalStack().size()); }
 
 void SetPreTranslateHook(PreTranslateHook hook) { g_preTranslate = hook; }
 
+bool internal::PreTranslate(MSG& msg) {
+    return g_preTranslate && g_preTranslate(msg);
+}
+
 void EndModalLoop(HWND modal, LRESULT result) {
     Window* w = FromHandle(modal);
     if (!w) return;

@@ -2,17 +2,13 @@
 // then its children in z-order; there is no backing store per child, so a child drawn outside the
 // cycle is painted over when its parent repaints that area.
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Surface.h"
+#include "platform/win/PaintCache.h"
 #include "platform/win/WinInternal.h"
 
 namespace {
-
-std::unordered_map<HDC, HWND>& DcWindows() {
-    static std::unordered_map<HDC, HWND> map;
-    return map;
-}
 
 RECT Intersect(const RECT& a, const RECT& b) {
     RECT r;
@@ -41,8 +37,9 @@ std::string TargetName(plat::Window* w) {
 
 HDC MakeDC(plat::Window* w, POINT origin, RECT clip) {
     plat::Window* top = w->topLevel();
-    HDC dc = plat::CreateSurfaceDC(top->surface, origin, clip, plat::ActiveRecorder(), TargetName(w));
-    if (dc) DcWindows()[dc] = w;
+    plat::DrawRecorder* recorder = plat::ActiveRecorder();
+    HDC dc = plat::CreateSurfaceDC(top->surface, origin, clip, recorder, recorder ? TargetName(w) : std::string());
+    if (dc) plat::SetDCWindow(dc, w);
     if (dc && w->font) SelectObject(dc, w->font);
     return dc;
 }
@@ -70,7 +67,9 @@ void MarkTree(plat::Window* w, RECT area, bool erase) {
     }
 }
 
-bool PaintTree(plat::Window* w) {
+// `pumped`: painted by the message loop, whose WM_PAINT goes through pre-translation like any
+// message it takes (pages keep their toolbars' enabling current there); UpdateWindow's does not.
+bool PaintTree(plat::Window* w, bool pumped) {
     if (w->destroyed || !w->isVisibleSelf()) return false;
     bool painted = false;
     auto keep = plat::Retain(w);
@@ -79,6 +78,10 @@ bool PaintTree(plat::Window* w) {
         SendMessageA(w, WM_NCPAINT, 1, 0);
         painted = true;
     }
+    if (w->needsPaint && pumped) {
+        MSG msg{w, WM_PAINT, 0, 0};
+        plat::internal::PreTranslate(msg);
+    }
     if (w->needsPaint && !w->destroyed) {
         SendMessageA(w, WM_PAINT, 0, 0);
         w->needsPaint = false;  // a handler that did not validate is not asked again and again
@@ -86,7 +89,8 @@ bool PaintTree(plat::Window* w) {
     }
     // Copy: a paint handler may create or destroy children.
     auto children = w->children;
-    for (auto& c : children) painted = PaintTree(c.get()) || painted;
+    for (auto& c : children)
+        painted = PaintTree(c.get(), pumped) || painted;
     return painted;
 }
 
@@ -100,7 +104,11 @@ bool PaintPending() {
     for (int pass = 0; pass < 4; ++pass) {
         bool painted = false;
         auto tops = TopLevelWindows();
-        for (auto& t : tops) painted = PaintTree(t.get()) || painted;
+        for (auto& t : tops) {
+            if (!PaintTree(t.get(), true)) continue;
+            painted = true;
+            if (t->surface) t->surface->settle();
+        }
         if (!painted) break;
         any = true;
     }
@@ -121,6 +129,7 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     if (!w) return FALSE;
     RECT area = rect ? *rect : w->clientRect();
     MarkTree(w, area, erase != FALSE);
+    w->invalidatedItself = true;
     return TRUE;
 }
 
@@ -144,7 +153,7 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags) {
 BOOL UpdateWindow(HWND hwnd) {
     plat::Window* w = plat::FromHandle(hwnd);
     if (!w) return FALSE;
-    PaintTree(w);
+    PaintTree(w, false);
     return TRUE;
 }
 
@@ -160,11 +169,19 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     if (!w || !ps) return nullptr;
     RECT update = w->needsPaint ? w->updateRect : RECT{};
     bool erase = w->needsErase;
-    w->needsPaint = false;
-    w->needsErase = false;
+    // A paint that is only being signed leaves the window as it was; the real one follows.
+    plat::PaintProbe* probe = plat::ProbeForPaint(w);
+    if (!probe || !probe->signing()) {
+        w->needsPaint = false;
+        w->needsErase = false;
+    }
     POINT origin = w->clientOriginOnSurface();
     RECT clip = Intersect(VisibleClientOnSurface(w), Offset(update, origin));
     HDC dc = MakeDC(w, origin, clip);
+    if (dc && probe) {
+        plat::SetPaintProbe(dc, probe);
+        probe->markUsed();
+    }
     ps->hdc = dc;
     ps->rcPaint = update;
     ps->fErase = FALSE;
@@ -195,12 +212,10 @@ HDC GetWindowDC(HWND hwnd) {
 
 int ReleaseDC(HWND, HDC dc) {
     if (!dc) return 0;
-    DcWindows().erase(dc);
     plat::DestroySurfaceDC(dc);
     return 1;
 }
 
 HWND WindowFromDC(HDC dc) {
-    auto it = DcWindows().find(dc);
-    return it == DcWindows().end() ? nullptr : it->second;
+    return plat::DCWindow(dc);
 }

@@ -1,9 +1,11 @@
-// Per-module resource tables and dialog-unit conversion.
+// Per-module resource tables, string tables and dialog-unit conversion.
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "platform/win/DialogTemplate.h"
+#include "platform/win/Encoding.h"
 #include "platform/win/WinApi.h"
 
 struct HINSTANCE__ {
@@ -61,6 +63,33 @@ const char* ModuleName(HINSTANCE module) {
     return module ? module->name.c_str() : "";
 }
 
+void RegisterStrings(HINSTANCE module, std::initializer_list<StringEntry> entries) {
+    if (!module) return;
+    for (const StringEntry& e : entries)
+        module->resources.strings[e.id] = e.text ? e.text : "";
+}
+
+void RegisterBitmap(HINSTANCE module, int id, const unsigned char* bmp, size_t size) {
+    if (!module || !bmp) return;
+    module->resources.bitmaps[id].assign(bmp, bmp + size);
+}
+
+void RegisterToolbar(HINSTANCE module, int id, int width, int height, std::initializer_list<int> commands) {
+    if (!module) return;
+    std::vector<unsigned char> bytes;
+    auto word = [&](int v) {
+        bytes.push_back(static_cast<unsigned char>(v & 0xFF));
+        bytes.push_back(static_cast<unsigned char>((v >> 8) & 0xFF));
+    };
+    word(1);
+    word(width);
+    word(height);
+    word(static_cast<int>(commands.size()));
+    for (int c : commands)
+        word(c);
+    module->resources.toolbars[id] = std::move(bytes);
+}
+
 }  // namespace plat
 
 BOOL MapDialogRect(HWND, RECT* r) {
@@ -74,4 +103,17 @@ BOOL MapDialogRect(HWND, RECT* r) {
 
 LONG GetDialogBaseUnits() {
     return MAKELPARAM(plat::kBaseUnitX, plat::kBaseUnitY);
+}
+
+int LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size) {
+    if (!buffer || size <= 0) return 0;
+    buffer[0] = 0;
+    if (!module) return 0;
+    const auto& strings = module->resources.strings;
+    auto it = strings.find(static_cast<int>(id));
+    if (it == strings.end()) return 0;
+    std::string_view cut = plat::GbkCut(it->second, static_cast<size_t>(size - 1));
+    std::memcpy(buffer, cut.data(), cut.size());
+    buffer[cut.size()] = 0;
+    return static_cast<int>(cut.size());
 }

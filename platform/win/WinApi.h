@@ -184,6 +184,49 @@ void SetClipboardText(const std::string& ansi);
 std::string GetClipboardText();
 }  // namespace plat
 
+// ---- resources: strings and bitmaps of a module ----------------------------------------------
+// (Only the A names exist: a LoadString macro would rename CString::LoadString where this header is
+// included and not where it is not.)
+// A resource named by number, as MAKEINTRESOURCE makes it.
+inline LPCSTR MAKEINTRESOURCEA(int id) {
+    return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(static_cast<WORD>(id)));
+}
+#define MAKEINTRESOURCE MAKEINTRESOURCEA
+inline bool IS_INTRESOURCE(LPCSTR name) {
+    return reinterpret_cast<std::uintptr_t>(name) < 0x10000;
+}
+// Copies string `id` of the module into buffer (at most size - 1 bytes, never half a GBK
+// character); returns the bytes copied, 0 when there is no such string.
+int LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size);
+inline constexpr UINT IMAGE_BITMAP = 0;
+inline constexpr UINT LR_DEFAULTSIZE = 0x0040;
+inline constexpr UINT LR_CREATEDIBSECTION = 0x2000;
+// A bitmap resource of the module (a BMP of 1, 4, 8, 24 or 32 bits a pixel), or null when the
+// module has none by that name or its data is no bitmap. The caller deletes it.
+HGDIOBJ LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy, UINT flags);
+HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name);
+
+struct BITMAPINFOHEADER {
+    DWORD biSize = sizeof(BITMAPINFOHEADER);
+    LONG biWidth = 0;
+    LONG biHeight = 0;  // positive: rows bottom-up
+    WORD biPlanes = 1;
+    WORD biBitCount = 24;
+    DWORD biCompression = 0;
+    DWORD biSizeImage = 0;
+    LONG biXPelsPerMeter = 0, biYPelsPerMeter = 0;
+    DWORD biClrUsed = 0, biClrImportant = 0;
+};
+struct BITMAPINFO {
+    BITMAPINFOHEADER bmiHeader;
+};
+inline constexpr UINT DIB_RGB_COLORS = 0;
+inline constexpr DWORD BI_RGB = 0;
+// Reads a bitmap's pixels as a device-independent bitmap of 24 or 32 bits a pixel: rows of
+// `info`'s width, bottom-up when its height is positive, each padded to 4 bytes, blue, green, red
+// (and a zero byte) a pixel. With null `bits` only fills in the size. Returns the rows copied.
+int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage);
+
 // ---- rectangles ---------------------------------------------------------------------------------
 BOOL SetRect(RECT* r, int left, int top, int right, int bottom);
 BOOL SetRectEmpty(RECT* r);

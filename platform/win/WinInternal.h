@@ -34,6 +34,8 @@ void PostInput(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 void DropMessagesFor(HWND hwnd);
 
 bool PaintPending();  // paints every window that needs it; true when anything was painted
+// Runs the framework's pre-translation of a message (false when none is installed).
+bool PreTranslate(MSG& msg);
 void ForgetTimersOf(HWND hwnd);
 // The due time of the earliest timer; false when there is none.
 bool NextTimerDue(DWORD* due);

@@ -35,6 +35,23 @@ std::unordered_map<Window*, std::shared_ptr<Window>>& Live() {
     return live;
 }
 
+// Recently looked-up live windows: a message and the handlers it runs look up the same few handles
+// again and again (a paint asks for its window, its parent and its top level many times). A window
+// leaves the cache when it leaves the live set.
+struct LookupCache {
+    static constexpr size_t kSlots = 16;
+    Window* slots[kSlots] = {};
+    static size_t slotOf(const Window* w) { return (reinterpret_cast<std::uintptr_t>(w) >> 6) % kSlots; }
+    void forget(const Window* w) {
+        if (slots[slotOf(w)] == w) slots[slotOf(w)] = nullptr;
+    }
+};
+
+LookupCache& Lookups() {
+    static LookupCache cache;
+    return cache;
+}
+
 std::vector<std::shared_ptr<Window>>& TopLevels() {
     static std::vector<std::shared_ptr<Window>> tops;
     return tops;
@@ -101,10 +118,13 @@ POINT Window::clientOriginOnSurface() {
 
 Window* FromHandle(HWND hwnd) {
     if (!hwnd) return nullptr;
+    Window*& slot = Lookups().slots[LookupCache::slotOf(hwnd)];
+    if (slot == hwnd) return slot->destroyed ? nullptr : slot;
     auto& live = Live();
     auto it = live.find(hwnd);
     if (it == live.end() || it->second->destroyed) return nullptr;
-    return it->second.get();
+    slot = it->second.get();
+    return slot;
 }
 
 std::shared_ptr<Window> Retain(HWND hwnd) {
@@ -275,6 +295,7 @@ void DestroyTree(const std::shared_ptr<Window>& w) {
     plat::internal::DropMessagesFor(hwnd);
     w->destroyed = true;
     w->extra.reset();
+    plat::Lookups().forget(w.get());
     plat::Live().erase(w.get());
 }
 
@@ -661,7 +682,8 @@ HWND WindowFromPoint(POINT p) {
     const auto& tops = plat::TopLevels();
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         Window* t = it->get();
-        if (t->destroyed || !t->isVisibleSelf()) continue;
+        // Tooltips are transparent to the mouse: it reaches the window under them.
+        if (t->destroyed || !t->isVisibleSelf() || (t->exStyle & WS_EX_TRANSPARENT)) continue;
         if (PtInRect(&t->rect, p)) return DeepestAt(t, POINT{p.x - t->rect.left, p.y - t->rect.top});
     }
     return nullptr;

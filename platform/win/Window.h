@@ -10,6 +10,7 @@
 namespace plat {
 
 class Surface;
+struct PaintMemo;
 
 // State a window class keeps per window (the controls' own data); destroyed with the window.
 class WindowExtra {
@@ -48,6 +49,8 @@ public:
     bool needsPaint = false;
     bool needsErase = false;
     RECT updateRect{};
+    bool invalidatedItself = false;  // since its last paint: its own look changed, not only its parent's
+    std::shared_ptr<PaintMemo> paintMemo;  // the last paint of a standard control (PaintCache.h)
 
     // Top-level windows own the surface their tree draws onto.
     std::shared_ptr<Surface> surface;

@@ -38,28 +38,9 @@ LRESULT HostDialogProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
     }
 }
 
-DialogItemTemplate Control(const char* cls, int id, const char* text, int x, int y, int cx, int cy,
-                           DWORD style, DWORD exStyle) {
-    DialogItemTemplate item;
-    item.className = cls;
-    item.id = id;
-    item.text = text;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.exStyle = exStyle;
-    return item;
-}
-
 HWND OpenHost(std::vector<DialogItemTemplate> items) {
-    DialogTemplate t;
-    t.caption = "测试";
-    t.cx = 300;
-    t.cy = 200;
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
-    t.items = std::move(items);
+    DialogTemplate t =
+        plat::dialog::Dialog(0, "测试", 300, 200, plat::dialog::kModal | WS_VISIBLE, std::move(items));
     HWND dlg = CreateDialogIndirectParamA(nullptr, &t, nullptr, HostDialogProc, 0);
     plat::PumpPending();
     g_heard.clear();

@@ -38,10 +38,8 @@ extern std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)> g_hostHook;
 
 LRESULT HostDialogProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp);
 
-DialogItemTemplate Control(const char* cls, int id, const char* text, int x, int y, int cx, int cy,
-                           DWORD style, DWORD exStyle = 0);
-
-// A visible modeless dialog of 300 x 200 dialog units holding `items`, run by HostDialogProc.
+// A visible modeless dialog of 300 x 200 dialog units holding `items` (made with the builders of
+// platform/win/DialogTemplate.h), run by HostDialogProc.
 HWND OpenHost(std::vector<DialogItemTemplate> items);
 
 // Fresh screen, empty records; the screen is reset again at the end.

@@ -1,93 +1,56 @@
 #include "tests/support/Gallery.h"
 
-namespace {
-
-DialogItemTemplate Item(const char* cls, int id, const char* text, int x, int y, int cx, int cy, DWORD style,
-                        DWORD exStyle = 0) {
-    DialogItemTemplate item;
-    item.className = cls;
-    item.id = id;
-    item.text = text;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.exStyle = exStyle;
-    return item;
-}
-
-DialogItemTemplate Label(const char* text, int x, int y, int cx, DWORD style = SS_LEFT) {
-    return Item("Static", IDC_STATIC, text, x, y, cx, 8, style);
-}
-
-DialogItemTemplate Group(const char* text, int x, int y, int cx, int cy) {
-    return Item("Button", IDC_STATIC, text, x, y, cx, cy, BS_GROUPBOX);
-}
-
-DialogItemTemplate Edit(int id, const char* text, int x, int y, int cx, int cy, DWORD style = 0) {
-    return Item("Edit", id, text, x, y, cx, cy, WS_TABSTOP | ES_AUTOHSCROLL | style, WS_EX_CLIENTEDGE);
-}
-
-}  // namespace
+using namespace plat::dialog;
 
 DialogTemplate GalleryTemplate() {
-    DialogTemplate t;
-    t.id = 9000;
-    t.caption = "控件一览";
-    t.cx = 304;
-    t.cy = 177;
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    DialogTemplate t = Dialog(9000, "控件一览", 304, 177, kModal);
     auto& v = t.items;
     // Edits.
-    v.push_back(Group("编辑框", 7, 4, 96, 90));
-    v.push_back(Label("单行:", 13, 18, 28));
-    v.push_back(Edit(kGalleryEdit, "位置与大小 12.5", 42, 16, 55, 13));
-    v.push_back(Label("多行:", 13, 34, 28));
-    v.push_back(Item("Edit", kGalleryMultiEdit, "第一行文字\r\n第二行 text", 42, 32, 55, 24,
-                     WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, WS_EX_CLIENTEDGE));
-    v.push_back(Label("只读:", 13, 62, 28));
-    v.push_back(Edit(kGalleryReadOnlyEdit, "只读 46.000000", 42, 60, 55, 13, ES_READONLY));
-    v.push_back(Label("禁用:", 13, 78, 28));
-    v.push_back(Edit(kGalleryDisabledEdit, "禁用的编辑框", 42, 76, 55, 13, WS_DISABLED));
+    v.push_back(GroupBox("编辑框", IDC_STATIC, 7, 4, 96, 90));
+    v.push_back(Label("单行:", IDC_STATIC, 13, 18, 28, 8));
+    v.push_back(Control("Edit", "位置与大小 12.5", kGalleryEdit, 42, 16, 55, 13, kEdit, WS_EX_CLIENTEDGE));
+    v.push_back(Label("多行:", IDC_STATIC, 13, 34, 28, 8));
+    v.push_back(Control("Edit", "第一行文字\r\n第二行 text", kGalleryMultiEdit, 42, 32, 55, 24,
+                        kMultiLineEdit, WS_EX_CLIENTEDGE));
+    v.push_back(Label("只读:", IDC_STATIC, 13, 62, 28, 8));
+    v.push_back(Control("Edit", "只读 46.000000", kGalleryReadOnlyEdit, 42, 60, 55, 13, kEdit | ES_READONLY,
+                        WS_EX_CLIENTEDGE));
+    v.push_back(Label("禁用:", IDC_STATIC, 13, 78, 28, 8));
+    v.push_back(Control("Edit", "禁用的编辑框", kGalleryDisabledEdit, 42, 76, 55, 13, kEdit | WS_DISABLED,
+                        WS_EX_CLIENTEDGE));
     // Buttons.
-    v.push_back(Group("按钮", 108, 4, 92, 90));
-    v.push_back(Item("Button", IDOK, "确定", 114, 16, 40, 14, WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON));
-    v.push_back(Item("Button", IDCANCEL, "取消", 155, 16, 40, 14, WS_TABSTOP | BS_PUSHBUTTON));
-    v.push_back(Label("颜色:", 114, 37, 22));
-    v.push_back(Item("Button", kGalleryOwnerDraw, "", 138, 34, 36, 14, WS_TABSTOP | BS_OWNERDRAW));
-    v.push_back(Item("ScrollBar", kGalleryScrollBar, "", 180, 34, 10, 14, SBS_VERT));
-    v.push_back(Item("Button", kGalleryCheckBorder, "显示边框", 114, 56, 80, 10,
-                     WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX));
-    v.push_back(
-        Item("Button", kGalleryCheckBackground, "显示背景", 114, 70, 80, 10, WS_TABSTOP | BS_AUTOCHECKBOX));
+    v.push_back(GroupBox("按钮", IDC_STATIC, 108, 4, 92, 90));
+    v.push_back(DefButton("确定", IDOK, 114, 16, 40, 14, WS_GROUP));
+    v.push_back(Button("取消", IDCANCEL, 155, 16, 40, 14));
+    v.push_back(Label("颜色:", IDC_STATIC, 114, 37, 22, 8));
+    v.push_back(OwnerDrawn(kGalleryOwnerDraw, 138, 34, 36, 14));
+    v.push_back(ScrollBar(kGalleryScrollBar, 180, 34, 10, 14, SBS_VERT));
+    v.push_back(CheckBox("显示边框", kGalleryCheckBorder, 114, 56, 80, 10, WS_GROUP));
+    v.push_back(CheckBox("显示背景", kGalleryCheckBackground, 114, 70, 80, 10));
     // Radio buttons and combo boxes.
-    v.push_back(Group("选项", 205, 4, 92, 90));
-    v.push_back(Item("Button", kGalleryRadioFirst, "适应到数据", 211, 16, 80, 10,
-                     WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON));
-    v.push_back(Item("Button", kGalleryRadioFirst + 1, "等比例缩放", 211, 28, 80, 10, BS_AUTORADIOBUTTON));
-    v.push_back(Item("Button", kGalleryRadioFirst + 2, "按比例尺缩放", 211, 40, 80, 10, BS_AUTORADIOBUTTON));
-    v.push_back(Label("单位:", 211, 58, 22));
-    v.push_back(Item("ComboBox", kGalleryDropList, "", 236, 56, 55, 80,
-                     WS_TABSTOP | WS_GROUP | CBS_DROPDOWNLIST | WS_VSCROLL));
-    v.push_back(Label("比例:", 211, 76, 22));
-    v.push_back(Item("ComboBox", kGalleryDropDown, "", 236, 74, 55, 80,
-                     WS_TABSTOP | CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL));
+    v.push_back(GroupBox("选项", IDC_STATIC, 205, 4, 92, 90));
+    v.push_back(Radio("适应到数据", kGalleryRadioFirst, 211, 16, 80, 10, WS_TABSTOP | WS_GROUP));
+    v.push_back(Radio("等比例缩放", kGalleryRadioFirst + 1, 211, 28, 80, 10));
+    v.push_back(Radio("按比例尺缩放", kGalleryRadioFirst + 2, 211, 40, 80, 10));
+    v.push_back(Label("单位:", IDC_STATIC, 211, 58, 22, 8));
+    v.push_back(DropList(kGalleryDropList, 236, 56, 55, 80, WS_GROUP));
+    v.push_back(Label("比例:", IDC_STATIC, 211, 76, 22, 8));
+    v.push_back(DropDown(kGalleryDropDown, 236, 74, 55, 80));
     // Tab control.
-    v.push_back(Item("SysTabControl32", kGalleryTab, "", 7, 99, 140, 72, WS_TABSTOP | WS_GROUP));
-    v.push_back(Label("页面内容", 20, 130, 60));
+    v.push_back(Control("SysTabControl32", "", kGalleryTab, 7, 99, 140, 72, WS_TABSTOP | WS_GROUP));
+    v.push_back(Label("页面内容", IDC_STATIC, 20, 130, 60, 8));
     // Statics.
-    v.push_back(Group("静态控件", 153, 99, 144, 72));
+    v.push_back(GroupBox("静态控件", IDC_STATIC, 153, 99, 144, 72));
     const char* frames[] = {"蚀刻", "灰框", "黑框", "白框"};
     DWORD kinds[] = {SS_ETCHEDFRAME, SS_GRAYFRAME, SS_BLACKFRAME, SS_WHITEFRAME};
     for (int i = 0; i < 4; ++i) {
-        v.push_back(Item("Static", IDC_STATIC, "", 160 + i * 34, 112, 26, 18, kinds[i]));
-        v.push_back(Label(frames[i], 160 + i * 34, 133, 26, SS_CENTER));
+        v.push_back(Static(IDC_STATIC, 160 + i * 34, 112, 26, 18, kinds[i]));
+        v.push_back(Label(frames[i], IDC_STATIC, 160 + i * 34, 133, 26, 8, SS_CENTER));
     }
-    v.push_back(Item("Static", IDC_STATIC, "", 160, 148, 12, 14, SS_GRAYRECT));
-    v.push_back(Item("Static", IDC_STATIC, "", 176, 148, 12, 14, SS_BLACKRECT));
-    v.push_back(Item("Static", IDC_STATIC, "凹陷", 194, 148, 40, 14, SS_CENTER | SS_CENTERIMAGE | SS_SUNKEN));
-    v.push_back(Item("Static", IDC_STATIC, "右对齐(&R)", 238, 151, 52, 8, SS_RIGHT));
+    v.push_back(Static(IDC_STATIC, 160, 148, 12, 14, SS_GRAYRECT));
+    v.push_back(Static(IDC_STATIC, 176, 148, 12, 14, SS_BLACKRECT));
+    v.push_back(Label("凹陷", IDC_STATIC, 194, 148, 40, 14, SS_CENTER | SS_CENTERIMAGE | SS_SUNKEN));
+    v.push_back(Label("右对齐(&R)", IDC_STATIC, 238, 151, 52, 8, SS_RIGHT));
     return t;
 }
 

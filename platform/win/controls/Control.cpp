@@ -1,5 +1,7 @@
 #include "platform/win/controls/Control.h"
 
+#include "platform/win/PaintCache.h"
+
 namespace plat::controls {
 
 DWORD Control::style() const {
@@ -97,6 +99,7 @@ LRESULT DispatchToControl(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp,
     bool release = msg == WM_LBUTTONUP || msg == WM_KEYUP;
     if (IsInputMessage(msg) && !release && (!w->isEnabledSelf() || !IsWindowVisible(hwnd))) return 0;
     std::shared_ptr<Control> keep = holder->control;
+    if (msg == WM_PAINT) return PaintThroughCache(hwnd, [&] { return keep->handle(msg, wp, lp); });
     return keep->handle(msg, wp, lp);
 }
 

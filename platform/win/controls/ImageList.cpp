@@ -1,48 +1,112 @@
 #include "platform/win/controls/ImageList.h"
 
+#include <cstdint>
+#include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
-struct IMAGELIST__ {
-    int cx = 0, cy = 0;
-    UINT flags = 0;
-    int grow = 0;
-    // Each image as its own bitmap and the colour drawn transparent (CLR_INVALID: none).
-    std::vector<std::pair<HBITMAP, COLORREF>> images;
+namespace {
+
+struct Image {
+    HBITMAP bitmap = nullptr;
+    HBITMAP greyed = nullptr;  // made when first drawn disabled
+    COLORREF transparent = CLR_INVALID;
 };
 
-namespace {
-std::set<HIMAGELIST>& Lists() {
-    static std::set<HIMAGELIST> lists;
-    return lists;
+struct ImageListData {
+    int cx = 0, cy = 0;
+    UINT flags = 0;
+    std::vector<Image> images;
+    ~ImageListData() {
+        for (Image& i : images) {
+            DeleteObject(i.bitmap);
+            if (i.greyed) DeleteObject(i.greyed);
+        }
+    }
+};
+
+// Never destroyed: lists still alive at exit would delete their bitmaps after the drawing layer's
+// own tables are gone.
+std::map<HIMAGELIST, std::unique_ptr<ImageListData>>& Lists() {
+    static auto* lists = new std::map<HIMAGELIST, std::unique_ptr<ImageListData>>();
+    return *lists;
 }
-IMAGELIST__* Live(HIMAGELIST list) { return Lists().count(list) ? list : nullptr; }
+
+std::uintptr_t g_nextHandle = 0x1000;
+
+ImageListData* Live(HIMAGELIST list) {
+    auto it = Lists().find(list);
+    return it == Lists().end() ? nullptr : it->second.get();
+}
+
+const Image* ImageAt(ImageListData* list, int index) {
+    if (!list || index < 0 || index >= static_cast<int>(list->images.size())) return nullptr;
+    return &list->images[static_cast<size_t>(index)];
+}
+
+BOOL Blit(const ImageListData& list, HBITMAP image, COLORREF transparent, HDC dc, int x, int y) {
+    HDC src = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(src, image);
+    BOOL ok = transparent == CLR_INVALID
+                  ? BitBlt(dc, x, y, list.cx, list.cy, src, 0, 0, SRCCOPY)
+                  : TransparentBlt(dc, x, y, list.cx, list.cy, src, 0, 0, list.cx, list.cy, transparent);
+    SelectObject(src, old);
+    DeleteDC(src);
+    return ok;
+}
+
+// A grey copy of an image: light greys for light colours, darker for dark ones, lifted towards
+// the button face so it reads as unavailable.
+HBITMAP MakeGreyed(const ImageListData& list, const Image& image) {
+    std::vector<unsigned char> bgra(static_cast<size_t>(list.cx) * static_cast<size_t>(list.cy) * 4);
+    HDC src = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(src, image.bitmap);
+    unsigned char* px = bgra.data();
+    for (int y = 0; y < list.cy; ++y) {
+        for (int x = 0; x < list.cx; ++x, px += 4) {
+            COLORREF c = GetPixel(src, x, y);
+            COLORREF out = c;
+            if (c != image.transparent) {
+                int luma = (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
+                int grey = 96 + luma * 128 / 255;
+                out = RGB(grey, grey, grey);
+                if (out == image.transparent) out = RGB(grey - 1, grey - 1, grey - 1);
+            }
+            px[0] = GetBValue(out);
+            px[1] = GetGValue(out);
+            px[2] = GetRValue(out);
+            px[3] = 0xFF;
+        }
+    }
+    SelectObject(src, old);
+    DeleteDC(src);
+    return CreateBitmap32(list.cx, list.cy, bgra.data());
+}
+
 }  // namespace
 
-HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int, int grow) {
+HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int, int) {
     if (cx <= 0 || cy <= 0) return nullptr;
-    auto* list = new IMAGELIST__{cx, cy, flags, grow, {}};
-    Lists().insert(list);
-    return list;
+    auto handle = reinterpret_cast<HIMAGELIST>(g_nextHandle++);
+    auto list = std::make_unique<ImageListData>();
+    list->cx = cx;
+    list->cy = cy;
+    list->flags = flags;
+    Lists()[handle] = std::move(list);
+    return handle;
 }
 
 BOOL ImageList_Destroy(HIMAGELIST handle) {
-    IMAGELIST__* list = Live(handle);
-    if (!list) return FALSE;
-    for (auto& image : list->images) DeleteObject(image.first);
-    Lists().erase(list);
-    delete list;
-    return TRUE;
+    return Lists().erase(handle) ? TRUE : FALSE;
 }
 
 int ImageList_GetImageCount(HIMAGELIST handle) {
-    IMAGELIST__* list = Live(handle);
+    ImageListData* list = Live(handle);
     return list ? static_cast<int>(list->images.size()) : 0;
 }
 
 BOOL ImageList_GetIconSize(HIMAGELIST handle, int* cx, int* cy) {
-    IMAGELIST__* list = Live(handle);
+    ImageListData* list = Live(handle);
     if (!list) return FALSE;
     if (cx) *cx = list->cx;
     if (cy) *cy = list->cy;
@@ -50,9 +114,11 @@ BOOL ImageList_GetIconSize(HIMAGELIST handle, int* cx, int* cy) {
 }
 
 int ImageList_AddMasked(HIMAGELIST handle, HBITMAP bitmap, COLORREF mask) {
-    IMAGELIST__* list = Live(handle);
+    ImageListData* list = Live(handle);
     BITMAP info{};
-    if (!list || !GetObject(bitmap, sizeof info, &info) || info.bmWidth < list->cx) return -1;
+    if (!list || !GetObject(bitmap, sizeof info, &info) || info.bmWidth < list->cx ||
+        info.bmHeight < list->cy)
+        return -1;
     HDC src = CreateCompatibleDC(nullptr);
     HDC dst = CreateCompatibleDC(nullptr);
     HGDIOBJ oldSrc = SelectObject(src, bitmap);
@@ -62,7 +128,7 @@ int ImageList_AddMasked(HIMAGELIST handle, HBITMAP bitmap, COLORREF mask) {
         HGDIOBJ oldDst = SelectObject(dst, image);
         BitBlt(dst, 0, 0, list->cx, list->cy, src, x, 0, SRCCOPY);
         SelectObject(dst, oldDst);
-        list->images.push_back({image, (list->flags & ILC_MASK) ? mask : CLR_INVALID});
+        list->images.push_back({image, nullptr, (list->flags & ILC_MASK) ? mask : CLR_INVALID});
     }
     SelectObject(src, oldSrc);
     DeleteDC(src);
@@ -71,14 +137,15 @@ int ImageList_AddMasked(HIMAGELIST handle, HBITMAP bitmap, COLORREF mask) {
 }
 
 BOOL ImageList_Draw(HIMAGELIST handle, int index, HDC dc, int x, int y, UINT) {
-    IMAGELIST__* list = Live(handle);
-    if (!list || index < 0 || index >= static_cast<int>(list->images.size())) return FALSE;
-    auto [image, mask] = list->images[static_cast<size_t>(index)];
-    HDC src = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(src, image);
-    BOOL ok = mask == CLR_INVALID ? BitBlt(dc, x, y, list->cx, list->cy, src, 0, 0, SRCCOPY)
-                                  : TransparentBlt(dc, x, y, list->cx, list->cy, src, 0, 0, list->cx, list->cy, mask);
-    SelectObject(src, old);
-    DeleteDC(src);
-    return ok;
+    ImageListData* list = Live(handle);
+    const Image* image = ImageAt(list, index);
+    return image ? Blit(*list, image->bitmap, image->transparent, dc, x, y) : FALSE;
+}
+
+BOOL ImageList_DrawDisabled(HIMAGELIST handle, int index, HDC dc, int x, int y) {
+    ImageListData* list = Live(handle);
+    if (!ImageAt(list, index)) return FALSE;
+    Image& image = list->images[static_cast<size_t>(index)];
+    if (!image.greyed) image.greyed = MakeGreyed(*list, image);
+    return Blit(*list, image.greyed, image.transparent, dc, x, y);
 }

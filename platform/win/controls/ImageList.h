@@ -1,5 +1,6 @@
-// Image lists: a row of equal-sized images kept in one bitmap, with an optional transparent
-// colour, drawn by index. Tab strips, toolbars and list views take them by handle.
+// Image lists: a row of equal-sized images kept by index, each with an optional transparent
+// colour. Tab strips, toolbars and list views take them by handle. Handles are never reused, so a
+// list kept by handle after it was destroyed draws nothing instead of another list's images.
 #pragma once
 
 #include "platform/gdi/Gdi.h"
@@ -14,7 +15,12 @@ HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int initial, int grow);
 BOOL ImageList_Destroy(HIMAGELIST list);
 int ImageList_GetImageCount(HIMAGELIST list);
 BOOL ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy);
-// Adds the images of a strip `bitmap` (its width a multiple of the image width); pixels of
-// `mask` colour become transparent when the list has ILC_MASK. Returns the first new index, or -1.
+// Adds the images of a strip `bitmap`, left to right (its width a multiple of the image width, its
+// height at least the image height); with ILC_MASK, pixels of the `mask` colour are transparent
+// when drawn. The list keeps copies: the caller still owns the bitmap. Returns the first new
+// index, or -1 when nothing was added.
 int ImageList_AddMasked(HIMAGELIST list, HBITMAP bitmap, COLORREF mask);
 BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style);
+// This platform's own: the image greyed as the desktop shows a disabled button's image, made from
+// its own colours (each pixel's brightness on a grey scale); transparent pixels stay transparent.
+BOOL ImageList_DrawDisabled(HIMAGELIST list, int index, HDC dc, int x, int y);

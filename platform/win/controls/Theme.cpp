@@ -141,6 +141,21 @@ int MarkTop(const RECT& client) {
     return client.top + (client.bottom - client.top - kCheckSize) / 2;
 }
 
+// Top and left in one colour, right and bottom in another, as one-pixel lines.
+void Edge3d(HDC dc, const RECT& r, int topLeft, int bottomRight) {
+    HLine(dc, r.left, r.right - 1, r.top, topLeft);
+    VLine(dc, r.left, r.top, r.bottom - 1, topLeft);
+    VLine(dc, r.right - 1, r.top, r.bottom, bottomRight);
+    HLine(dc, r.left, r.right, r.bottom - 1, bottomRight);
+}
+
+RECT EdgeInside(HDC dc, const RECT& r, UINT edge, int width) {
+    RECT inner = r;
+    DrawEdge(dc, &inner, edge, BF_RECT);
+    InflateRect(&inner, -width, -width);
+    return inner;
+}
+
 void RaisedButtonFrame(HDC dc, RECT r, bool pushed) {
     if (pushed) {
         Frame(dc, r, COLOR_3DDKSHADOW);
@@ -474,6 +489,153 @@ void MenuSeparator(HDC dc, const RECT& r) {
     int y = r.top + (r.bottom - r.top) / 2 - 1;
     HLine(dc, r.left + 1, r.right - 1, y, COLOR_3DSHADOW);
     HLine(dc, r.left + 1, r.right - 1, y + 1, COLOR_3DHIGHLIGHT);
+}
+
+// ---- window frames -----------------------------------------------------------------------------
+
+void WindowFrame(HDC dc, const RECT& window) {
+    FillColor(dc, window, COLOR_BTNFACE);
+    RECT edge = window;
+    DrawEdge(dc, &edge, EDGE_RAISED, BF_RECT);
+}
+
+void CaptionBar(HDC dc, const RECT& bar, std::string_view text, bool active) {
+    FillColor(dc, bar, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+    LOGFONTA lf;
+    GetObject(GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
+    lf.lfWeight = FW_BOLD;
+    HFONT bold = CreateFontIndirect(&lf);
+    HGDIOBJ oldFont = SelectObject(dc, bold);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    // Room for the close box at the right.
+    RECT textRect{bar.left + 6, bar.top, bar.right - 24, bar.bottom};
+    DrawTextA(dc, text.data(), static_cast<int>(text.size()), &textRect,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    SelectObject(dc, oldFont);
+    DeleteObject(bold);
+}
+
+void CloseBox(HDC dc, const RECT& box) {
+    FillColor(dc, box, COLOR_BTNFACE);
+    RECT edge = box;
+    DrawEdge(dc, &edge, EDGE_RAISED, BF_RECT);
+    HPEN pen = CreatePen(PS_SOLID, 2, GetSysColor(COLOR_BTNTEXT));
+    HGDIOBJ old = SelectObject(dc, pen);
+    int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
+    MoveToEx(dc, cx - 4, cy - 3, nullptr);
+    LineTo(dc, cx + 3, cy + 4);
+    MoveToEx(dc, cx + 3, cy - 3, nullptr);
+    LineTo(dc, cx - 4, cy + 4);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+RECT DialogBorder(HDC dc, const RECT& r) {
+    return EdgeInside(dc, r, EDGE_RAISED, 3);
+}
+
+RECT PlainBorder(HDC dc, const RECT& r) {
+    Frame(dc, r, COLOR_WINDOWFRAME);
+    return Inset(r, 1);
+}
+
+RECT ClientEdge(HDC dc, const RECT& r) {
+    return EdgeInside(dc, r, EDGE_SUNKEN, 2);
+}
+
+void StaticEdge(HDC dc, const RECT& r) {
+    Frame(dc, r, COLOR_BTNSHADOW);
+}
+
+// ---- message boxes -----------------------------------------------------------------------------
+
+void MessageIcon(HDC dc, int x, int y, UINT icon) {
+    // A red disc with X, a yellow triangle with !, a blue disc with ? or i.
+    icon &= MB_ICONMASK;
+    if (!icon) return;
+    const int size = kMessageIconSize;
+    COLORREF fill = icon == MB_ICONERROR     ? RGB(200, 30, 30)
+                    : icon == MB_ICONWARNING ? RGB(240, 200, 0)
+                                             : RGB(30, 80, 200);
+    HBRUSH brush = CreateSolidBrush(fill);
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    if (icon == MB_ICONWARNING) {
+        POINT tri[3] = {{x + size / 2, y}, {x + size - 1, y + size - 2}, {x, y + size - 2}};
+        Polygon(dc, tri, 3);
+    } else {
+        Ellipse(dc, x, y, x + size, y + size);
+    }
+    const char* mark = icon == MB_ICONERROR      ? "X"
+                       : icon == MB_ICONWARNING  ? "!"
+                       : icon == MB_ICONQUESTION ? "?"
+                                                 : "i";
+    LOGFONTA lf;
+    lf.lfHeight = -20;
+    lf.lfWeight = FW_BOLD;
+    HFONT font = CreateFontIndirect(&lf);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, icon == MB_ICONWARNING ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    RECT r{x, y + 2, x + size, y + size};
+    DrawTextA(dc, mark, 1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, oldFont);
+    DeleteObject(font);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(brush);
+    DeleteObject(pen);
+}
+
+// ---- tab strips --------------------------------------------------------------------------------
+
+void StripBody(HDC dc, const RECT& client, int rowHeight) {
+    FillColor(dc, client, COLOR_BTNFACE);
+    RECT body{client.left, rowHeight, client.right, client.bottom};
+    Edge3d(dc, body, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW);
+    Edge3d(dc, Inset(body, 1), COLOR_3DLIGHT, COLOR_BTNSHADOW);
+}
+
+RECT StripTab(HDC dc, const RECT& slot, bool active) {
+    RECT r = slot;
+    if (active) {
+        InflateRect(&r, 2, 0);
+        r.bottom += 1;  // over the body's top line
+    } else {
+        r.top += 2;
+    }
+    // Left and top in highlight with a cut corner, right in shadow.
+    FillColor(dc, RECT{r.left, r.top + 1, r.right, r.bottom}, COLOR_BTNFACE);
+    VLine(dc, r.left, r.top + 2, r.bottom, COLOR_BTNHIGHLIGHT);
+    Pixel(dc, r.left + 1, r.top + 1, COLOR_BTNHIGHLIGHT);
+    HLine(dc, r.left + 2, r.right - 2, r.top, COLOR_BTNHIGHLIGHT);
+    Pixel(dc, r.right - 2, r.top + 1, COLOR_3DDKSHADOW);
+    VLine(dc, r.right - 1, r.top + 2, r.bottom, COLOR_3DDKSHADOW);
+    VLine(dc, r.right - 2, r.top + 2, r.bottom, COLOR_BTNSHADOW);
+    if (!active) HLine(dc, r.left, r.right, slot.bottom - 1, COLOR_BTNHIGHLIGHT);
+    if (active) r.top += 1;
+    return r;
+}
+
+void StripLabel(HDC dc, const RECT& r, std::string_view text, bool disabled) {
+    SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+    RECT textRect = r;
+    DrawTextA(dc, text.data(), static_cast<int>(text.size()), &textRect,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void StripArrow(HDC dc, const RECT& r, bool left, bool enabled) {
+    FillColor(dc, r, COLOR_BTNFACE);
+    Edge3d(dc, r, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW);
+    int color = enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT;
+    int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+    // A small triangle, four pixels deep.
+    for (int i = 0; i < 4; ++i) {
+        int x = left ? cx - 2 + i : cx + 1 - i;
+        VLine(dc, x, cy - i, cy + i + 1, color);
+    }
 }
 
 }  // namespace plat::theme

@@ -1,7 +1,8 @@
-// The look of every standard control, in one place: classic three-dimensional controls drawn in
-// the system colours. Controls decide what happens on a key or a click and what state they are in;
-// these functions only draw that state. Rectangles are in the control's client coordinates; text
-// is ANSI and drawn with the font selected in the context.
+// The look of the platform, in one place: classic three-dimensional controls, window frames, the
+// message box's icons and the tab strip, drawn in the system colours. Windows decide what happens
+// on a key or a click and what state they are in; these functions only draw that state. Rectangles
+// are in the drawing window's coordinates; text is ANSI and drawn with the font selected in the
+// context.
 #pragma once
 
 #include <string_view>
@@ -18,6 +19,7 @@ inline constexpr int kScrollArrowSize = 16;
 inline constexpr int kMenuItemHeight = 20;
 inline constexpr int kMenuSeparatorHeight = 8;
 inline constexpr int kMenuTextIndent = 20;
+inline constexpr int kMessageIconSize = 32;
 
 enum class Arrow { Up, Down, Left, Right };
 
@@ -77,5 +79,33 @@ void TabItem(HDC dc, const RECT& r, std::string_view text, bool selected, bool f
 void MenuFrame(HDC dc, const RECT& client);
 void MenuItem(HDC dc, const RECT& r, std::string_view text, bool hot, bool disabled);
 void MenuSeparator(HDC dc, const RECT& r);
+
+// ---- window frames -----------------------------------------------------------------------------
+// The whole of a top-level window with a caption: the face and a raised edge around it.
+void WindowFrame(HDC dc, const RECT& window);
+// The caption bar with the window's text in bold, in the active or inactive caption colours.
+void CaptionBar(HDC dc, const RECT& bar, std::string_view text, bool active);
+void CloseBox(HDC dc, const RECT& box);
+// The borders of other windows, from the outside in; each returns the rectangle inside it.
+RECT DialogBorder(HDC dc, const RECT& r);  // WS_DLGFRAME, WS_EX_DLGMODALFRAME: raised, 3 px
+RECT PlainBorder(HDC dc, const RECT& r);   // WS_BORDER: 1 px of the frame colour
+RECT ClientEdge(HDC dc, const RECT& r);    // WS_EX_CLIENTEDGE: sunken, 2 px
+void StaticEdge(HDC dc, const RECT& r);    // WS_EX_STATICEDGE: 1 px of shadow
+
+// ---- message boxes -----------------------------------------------------------------------------
+// The icon of an MB_ICON... type, kMessageIconSize square, its top left at (x, y); none for 0.
+void MessageIcon(HDC dc, int x, int y, UINT icon);
+
+// ---- tab strips (the tab-window library's CGUIPTabWnd) -------------------------------------------
+// The strip's face, and the double raised frame of its body from the row's bottom down.
+void StripBody(HDC dc, const RECT& client, int rowHeight);
+// One tab in its slot of the row. An inactive tab stands 2 px lower and draws the body's top line
+// under itself; the active one is 2 px wider each side and covers that line, so it joins the
+// body. Returns where the tab's image and label go.
+RECT StripTab(HDC dc, const RECT& slot, bool active);
+// A label in the selected font, centred; grey on a disabled strip.
+void StripLabel(HDC dc, const RECT& r, std::string_view text, bool disabled);
+// A scroll arrow of the row, pointing left or right; grey when it cannot scroll further.
+void StripArrow(HDC dc, const RECT& r, bool left, bool enabled);
 
 }  // namespace plat::theme

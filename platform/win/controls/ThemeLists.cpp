@@ -63,7 +63,7 @@ void ToolbarBackground(HDC dc, const RECT& client) {
 }
 
 void ToolbarButton(HDC dc, const RECT& r, const ToolButtonLook& look) {
-    if (look.disabled || (!look.hot && !look.pressed)) return;  // flat: no frame at rest
+    if (look.flat && (look.disabled || (!look.hot && !look.pressed))) return;  // no frame at rest
     int light = look.pressed ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT;
     int dark = look.pressed ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW;
     Line(dc, r.left, r.top, r.right, r.top + 1, light);

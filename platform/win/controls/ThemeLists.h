@@ -25,6 +25,7 @@ void HeaderItem(HDC dc, const RECT& r, std::string_view text, int format);
 // ---- toolbars ----------------------------------------------------------------------------------
 inline constexpr int kToolbarSeparatorWidth = 8;
 struct ToolButtonLook {
+    bool flat = true;      // raised only under the mouse; otherwise always
     bool hot = false;      // under the mouse: raised
     bool pressed = false;  // held down or checked: sunken
     bool disabled = false;

@@ -13,6 +13,10 @@ void RedrawViewRect(IFrameViewPort* viewport, IGisDocument* document, const D_RE
     if (viewport) viewport->GetViewFrame(viewFrame.out());
     HostRef<ILayoutView> layout;
     if (document) document->GetLayoutView(layout.out());
+    RedrawViewRect(viewFrame, layout, rect, flag);
+}
+
+void RedrawViewRect(IViewFrame* viewFrame, ILayoutView* layout, const D_RECT& rect, short flag) {
     HostRef<ICoordTransform> transform;
     if (layout) layout->GetTransform(kLayoutTransform, transform.out());
     if (!viewFrame || !transform) return;

@@ -1,12 +1,16 @@
 #include "plenaro/pages/legend/CDlgLegendSet.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/win/Encoding.h"
 #include "plenaro/pages/legend/CDlgSetLayerTitle.h"
 #include "plenaro/pages/legend/CDlgTitle.h"
 #include "plenaro/pages/legend/FitFrameToLegend.h"
 #include "plenaro/pages/legend/LegendTextStyle.h"
+
+using plenaro::HostRef;
+using plenaro::QueryHost;
 
 namespace {
 
@@ -28,30 +32,6 @@ enum : int {
 constexpr int kMinDistance = 1;
 constexpr int kMaxDistance = 100;
 
-// Holds one host reference and gives it back when it goes.
-template <class I>
-class HostRef {
-public:
-    HostRef() = default;
-    HostRef(const HostRef&) = delete;
-    HostRef& operator=(const HostRef&) = delete;
-    ~HostRef() {
-        if (p_) p_->Release();
-    }
-    I** out() { return &p_; }
-    I* operator->() const { return p_; }
-    I* get() const { return p_; }
-    explicit operator bool() const { return p_ != nullptr; }
-
-private:
-    I* p_ = nullptr;
-};
-
-template <class I>
-void Query(IUnknown* from, HostRef<I>& to) {
-    if (from) from->QueryInterface(I::Iid, reinterpret_cast<void**>(to.out()));
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgLegendSet, CGUIPPropertyPage)
@@ -68,10 +48,7 @@ CDlgLegendSet::CDlgLegendSet(ICartoElement* element) : CGUIPPropertyPage(IDD) {
     if (m_pFrame) FindViewPort();
 }
 
-CDlgLegendSet::~CDlgLegendSet() {
-    if (m_pViewPort) m_pViewPort->Release();
-    if (m_pFrame) m_pFrame->Release();
-}
+CDlgLegendSet::~CDlgLegendSet() = default;  // gives back the viewport, then the frame
 
 void CDlgLegendSet::CopyFromLegend() {
     const CMapLegend& l = *m_pLegend;
@@ -97,29 +74,26 @@ void CDlgLegendSet::CopyFromLegend() {
 
 // The frame on the current document's page whose key is the element's.
 void CDlgLegendSet::FindFrame(ICartoElement* element) {
-    HostRef<IDocumentPage> page;
-    Query(g_GetDocument(), page);
+    HostRef<IDocumentPage> page = QueryHost<IDocumentPage>(g_GetDocument());
     if (!page) return;
     LONG key = 0;
     element->GetKey(&key);
     for (LONG next = 0;; next = 1) {
-        ILayoutFrame* frame = nullptr;
-        page->EnumFrame(next, &frame);
+        HostRef<ILayoutFrame> frame;
+        page->EnumFrame(next, frame.out());
         if (!frame) return;
         LONG frameKey = 0;
         frame->GetKey(&frameKey);
         if (frameKey == key) {
-            m_pFrame = frame;
+            m_pFrame = std::move(frame);
             return;
         }
-        frame->Release();
     }
 }
 
 // The viewport of the current document's layout page whose current frame is the element's.
 void CDlgLegendSet::FindViewPort() {
-    HostRef<IGisDocument> document;
-    Query(g_GetDocument(), document);
+    HostRef<IGisDocument> document = QueryHost<IGisDocument>(g_GetDocument());
     if (!document) return;
     HostRef<ILayoutView> view;
     document->GetLayoutView(view.out());
@@ -128,16 +102,15 @@ void CDlgLegendSet::FindViewPort() {
     view->GetPage(page.out());
     if (!page) return;
     for (LONG i = 0;; ++i) {
-        IFrameViewPort* viewport = nullptr;
-        page->GetViewPortAt(i, &viewport);
+        HostRef<IFrameViewPort> viewport;
+        page->GetViewPortAt(i, viewport.out());
         if (!viewport) return;
         HostRef<ILayoutFrame> current;
         viewport->GetCurrentFrame(current.out());
-        if (current.get() == m_pFrame) {
-            m_pViewPort = viewport;
+        if (current.get() == m_pFrame.get()) {
+            m_pViewPort = std::move(viewport);
             return;
         }
-        viewport->Release();
     }
 }
 
@@ -220,8 +193,7 @@ BOOL CDlgLegendSet::OnApply() {
 // The header settings go into every group the legend has now, so they also reach the groups the
 // group editor (applied before this page) has just rebuilt.
 void CDlgLegendSet::WriteToLegend() {
-    HostRef<IGisDocument> document;
-    Query(g_GetDocument(), document);
+    HostRef<IGisDocument> document = QueryHost<IGisDocument>(g_GetDocument());
     CMapLegend& l = *m_pLegend;
     D_RECT before{};
     l.CalRect(before);
@@ -246,5 +218,5 @@ void CDlgLegendSet::WriteToLegend() {
     if (m_pViewPort) m_pViewPort->GetViewFrame(viewFrame.out());
     HostRef<ILayoutView> layoutView;
     if (document) document->GetLayoutView(layoutView.out());
-    FitFrameToLegend(before, after, m_pFrame, viewFrame.get(), layoutView.get());
+    FitFrameToLegend(before, after, m_pFrame, viewFrame, layoutView);
 }

@@ -8,6 +8,7 @@
 
 #include "host/Host.h"
 #include "platform/tabwnd/CGUIPPropertyPage.h"
+#include "plenaro/pages/PageKit.h"
 #include "plenaro/pages/legend/LegendBody.h"
 
 class CDlgLegendSet : public CGUIPPropertyPage {
@@ -47,8 +48,8 @@ protected:
     LegendGroupHeader m_groupHeader;  // from the first group; written into every group
 
     CMapLegend* m_pLegend = nullptr;
-    ILayoutFrame* m_pFrame = nullptr;
-    IFrameViewPort* m_pViewPort = nullptr;
+    plenaro::HostRef<ILayoutFrame> m_pFrame;       // the element's frame on the page
+    plenaro::HostRef<IFrameViewPort> m_pViewPort;  // the viewport showing it
 
 private:
     void CopyFromLegend();

@@ -29,14 +29,6 @@ bool AngleTextOutOfRange(const char* text) {
     return value < 0 || std::trunc(value) > 360;
 }
 
-// The new far edge of one direction of the frame, or the old one when the element had no extent
-// before in that direction (the scale would be undefined) or the result is not finite.
-double RefitEdge(double frameMin, double frameMax, double before, double after) {
-    if (before == 0 || !std::isfinite(before)) return frameMax;
-    double edge = frameMin + after * (frameMax - frameMin) / before;
-    return std::isfinite(edge) ? edge : frameMax;
-}
-
 // Clears a buffer that held a secret; the compiler may not drop the stores.
 void WipeSecret(char* buffer, size_t size) {
     volatile char* p = buffer;
@@ -204,13 +196,6 @@ void CNarrowLocation::OnMoreStyles() {
     FreeDataBaseSelection(&selection);
 }
 
-D_RECT CNarrowLocation::RefitFrame(const D_RECT& frame, const D_RECT& before, const D_RECT& after) {
-    D_RECT c = frame;
-    c.xmax = RefitEdge(frame.xmin, frame.xmax, before.xmax - before.xmin, after.xmax - after.xmin);
-    c.ymax = RefitEdge(frame.ymin, frame.ymax, before.ymax - before.ymin, after.ymax - after.ymin);
-    return c;
-}
-
 void CNarrowLocation::OnOK() {
     if (m_pElement) {
         D_RECT before{};
@@ -227,7 +212,7 @@ void CNarrowLocation::OnOK() {
             D_RECT c{};
             short flag = 0;
             frame->GetFrameRect(&c, &flag);
-            c = RefitFrame(c, before, after);
+            c = plenaro::ScaleFrameWithExtent(c, before, after);
             frame->SetFrameRect(c.xmin, c.ymin, c.xmax, c.ymax);
             plenaro::RedrawViewRect(m_pViewPort, m_pDocument, c, flag);
         }

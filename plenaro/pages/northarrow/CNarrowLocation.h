@@ -17,11 +17,6 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    // Fits the frame rectangle `frame` to an element whose extent went from `before` to `after`:
-    // the lower-left corner stays, each size scales with the element's. A direction in which the
-    // element had no extent before keeps the frame's size, as does one whose result is not finite.
-    static D_RECT RefitFrame(const D_RECT& frame, const D_RECT& before, const D_RECT& after);
-
 protected:
     void DoDataExchange(CDataExchange* dx) override;
 

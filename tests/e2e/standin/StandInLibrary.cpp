@@ -28,32 +28,16 @@ struct Call {
     D_RECT rect;
 };
 
-DialogItemTemplate Item(const char* cls, int id, const char* text, int x, int y, int cx, int cy,
-                        DWORD style) {
-    DialogItemTemplate item;
-    item.className = cls;
-    item.id = id;
-    item.text = text;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    return item;
-}
-
 DialogTemplate StandInTemplate() {
-    DialogTemplate t;
-    t.caption = "替身属性";
-    t.cx = 160;
-    t.cy = 70;
+    using namespace plat::dialog;
+    DialogTemplate t = Dialog(0, "替身属性", 160, 70, kModal);
     t.items = {
-        Item("Static", IDC_STATIC, "X:", 8, 10, 20, 8, 0),
-        Item("Edit", kEditX, "", 30, 8, 60, 12, WS_TABSTOP | WS_BORDER),
-        Item("Button", kColorButton, "颜色...", 96, 7, 56, 14, WS_TABSTOP),
-        Item("Static", kColorText, "", 30, 28, 120, 8, 0),
-        Item("Button", IDOK, "确定", 50, 48, 48, 14, WS_TABSTOP | BS_DEFPUSHBUTTON),
-        Item("Button", IDCANCEL, "取消", 104, 48, 48, 14, WS_TABSTOP),
+        Label("X:", IDC_STATIC, 8, 10, 20, 8),
+        Control("Edit", "", kEditX, 30, 8, 60, 12, WS_TABSTOP | WS_BORDER),
+        Button("颜色...", kColorButton, 96, 7, 56, 14),
+        Label("", kColorText, 30, 28, 120, 8),
+        DefButton("确定", IDOK, 50, 48, 48, 14),
+        Button("取消", IDCANCEL, 104, 48, 48, 14),
     };
     return t;
 }

@@ -9,6 +9,7 @@
 #include "tests/support/UiTest.h"
 
 using namespace afxtest;
+using namespace plat::dialog;
 
 namespace {
 
@@ -58,7 +59,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(FieldsDialog, CDialog)
-ON_CONTROL_RANGE(EN_CHANGE, 1001, 1007, OnFieldChanged)
+    ON_CONTROL_RANGE(EN_CHANGE, 1001, 1007, OnFieldChanged)
 END_MESSAGE_MAP()
 
 class DataExchange : public uitest::UiTest {
@@ -69,12 +70,13 @@ protected:
     void SetUp() override {
         std::vector<DialogItemTemplate> items;
         for (int k = 0; k < 7; ++k)
-            items.push_back(Edit(kFirstField + k, 10, 8 + 18 * k));
-        items.push_back(CheckBox(kCheck, "显示边框", 100, 8));
-        items.push_back(Radio(kRadio, "左", 100, 26, true));
-        items.push_back(Radio(kRadio + 1, "中", 100, 40, false));
-        items.push_back(Radio(kRadio + 2, "右", 100, 54, false));
-        AddDialog(TestModule(), PopupTemplate(kFieldsDialog, "字段", 200, 140, items));
+            items.push_back(Edit(kFirstField + k, 10, 8 + 18 * k, 60, 14));
+        items.push_back(CheckBox("显示边框", kCheck, 100, 8, 80, 10));
+        items.push_back(Radio("左", kRadio, 100, 26, 80, 10, WS_GROUP | WS_TABSTOP));
+        items.push_back(Radio("中", kRadio + 1, 100, 40, 80, 10));
+        items.push_back(Radio("右", kRadio + 2, 100, 54, 80, 10));
+        plat::AddDialogTemplate(TestModule(),
+                                Dialog(kFieldsDialog, "字段", 200, 140, kModal | WS_VISIBLE, items));
         ASSERT_TRUE(dlg.Create(kFieldsDialog));
     }
 

@@ -9,12 +9,12 @@ using namespace afxtest;
 
 namespace {
 
-constexpr int kModal = 8001, kHost = 8002, kPanel = 8003;
+constexpr int kNumbers = 8001, kHost = 8002, kPanel = 8003;
 constexpr int kField = 1300;
 
 class NumberDialog : public CDialog {
 public:
-    NumberDialog() : CDialog(kModal) {}
+    NumberDialog() : CDialog(kNumbers) {}
     double value = 1.25;
     bool initSawControls = false;
     void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, kField, value); }
@@ -29,17 +29,20 @@ class Dialog : public uitest::UiTest {
 protected:
     ResourceScope resources{TestModule()};
     void SetUp() override {
-        DialogTemplate modal = PopupTemplate(
-            kModal, "数值", 150, 70,
-            {Edit(kField, 10, 10), PushButton(IDOK, "确定", 10, 40), PushButton(IDCANCEL, "取消", 70, 40)});
-        modal.style &= ~WS_VISIBLE;
-        AddDialog(TestModule(), modal);
-        AddDialog(TestModule(), PopupTemplate(kHost, "宿主", 200, 150, {}));
-        DialogTemplate panel = PageTemplate(kPanel, "", 100, 50, {Edit(kField, 5, 5)});
+        // The fixture's name hides the builder's: it is named in full here.
+        using plat::dialog::Button, plat::dialog::Edit, plat::dialog::kModal, plat::dialog::kPage;
+        plat::AddDialogTemplate(
+            TestModule(),
+            plat::dialog::Dialog(kNumbers, "数值", 150, 70, kModal,
+                                 {Edit(kField, 10, 10, 60, 14), Button("确定", IDOK, 10, 40, 50, 14),
+                                  Button("取消", IDCANCEL, 70, 40, 50, 14)}));
+        plat::AddDialogTemplate(TestModule(),
+                                plat::dialog::Dialog(kHost, "宿主", 200, 150, kModal | WS_VISIBLE));
+        DialogTemplate panel = plat::dialog::Dialog(kPanel, "", 100, 50, kPage | WS_CAPTION | WS_VISIBLE,
+                                                    {Edit(kField, 5, 5, 60, 14)});
         panel.x = 53;
         panel.y = 75;
-        panel.style |= WS_VISIBLE;
-        AddDialog(TestModule(), panel);
+        plat::AddDialogTemplate(TestModule(), panel);
     }
 };
 

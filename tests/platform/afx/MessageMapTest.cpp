@@ -6,6 +6,7 @@
 #include "tests/support/UiTest.h"
 
 using namespace afxtest;
+using namespace plat::dialog;
 
 namespace {
 
@@ -36,8 +37,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(NoDigitsEdit, CEdit)
-ON_WM_CHAR()
-ON_CONTROL_REFLECT(EN_CHANGE, OnOwnChange)
+    ON_WM_CHAR()
+    ON_CONTROL_REFLECT(EN_CHANGE, OnOwnChange)
 END_MESSAGE_MAP()
 
 class SwatchButton : public CButton {
@@ -66,8 +67,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(BaseDialog, CDialog)
-ON_BN_CLICKED(kButton, OnButton)
-ON_BN_CLICKED(kOther, OnOther)
+    ON_BN_CLICKED(kButton, OnButton)
+    ON_BN_CLICKED(kOther, OnOther)
 END_MESSAGE_MAP()
 
 class DerivedDialog : public BaseDialog {
@@ -104,13 +105,13 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(DerivedDialog, BaseDialog)
-ON_BN_CLICKED(kButton, OnButton)
-ON_EN_CHANGE(kEdit, OnEditChange)
-ON_EN_CHANGE(kFilteredEdit, OnEditChange)
-ON_COMMAND_RANGE(1300, 1309, OnRange)
-ON_NOTIFY(NM_CLICK, 1400, OnNotifyClick)
-ON_MESSAGE(WM_APP + 1, OnCustom)
-ON_WM_CTLCOLOR()
+    ON_BN_CLICKED(kButton, OnButton)
+    ON_EN_CHANGE(kEdit, OnEditChange)
+    ON_EN_CHANGE(kFilteredEdit, OnEditChange)
+    ON_COMMAND_RANGE(1300, 1309, OnRange)
+    ON_NOTIFY(NM_CLICK, 1400, OnNotifyClick)
+    ON_MESSAGE(WM_APP + 1, OnCustom)
+    ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 class MessageMap : public uitest::UiTest {
@@ -120,12 +121,12 @@ protected:
 
     void SetUp() override {
         g_heard.clear();
-        DialogItemTemplate owner = PushButton(kOwnerDrawn, "", 10, 70);
-        owner.style = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW;
-        AddDialog(TestModule(),
-                  PopupTemplate(kDialog, "消息", 200, 100,
-                                {PushButton(kButton, "按钮", 10, 10), PushButton(kOther, "另一个", 70, 10),
-                                 Edit(kEdit, 10, 30), Edit(kFilteredEdit, 10, 50), owner}));
+        DialogItemTemplate owner = Control("Button", "", kOwnerDrawn, 10, 70, 50, 14, BS_OWNERDRAW);
+        plat::AddDialogTemplate(
+            TestModule(),
+            Dialog(kDialog, "消息", 200, 100, kModal | WS_VISIBLE,
+                   {Button("按钮", kButton, 10, 10, 50, 14), Button("另一个", kOther, 70, 10, 50, 14),
+                    Edit(kEdit, 10, 30, 60, 14), Edit(kFilteredEdit, 10, 50, 60, 14), owner}));
         ASSERT_TRUE(dlg.Create(kDialog));
     }
 };

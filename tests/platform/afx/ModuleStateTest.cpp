@@ -6,6 +6,7 @@
 #include "tests/support/UiTest.h"
 
 using namespace afxtest;
+using namespace plat::dialog;
 
 namespace {
 
@@ -19,8 +20,8 @@ protected:
     ResourceScope restore{AfxGetResourceHandle()};
 
     void SetUp() override {
-        AddDialog(host, PopupTemplate(kShared, "宿主对话框", 120, 60, {}));
-        AddDialog(library, PopupTemplate(kShared, "库对话框", 120, 60, {}));
+        plat::AddDialogTemplate(host, Dialog(kShared, "宿主对话框", 120, 60, kModal | WS_VISIBLE));
+        plat::AddDialogTemplate(library, Dialog(kShared, "库对话框", 120, 60, kModal | WS_VISIBLE));
         plat::Resources(host).strings[kString] = "宿主";
         plat::Resources(library).strings[kString] = "库";
     }
@@ -51,8 +52,8 @@ TEST_F(ModuleState, DialogsAndStringsLoadFromTheCurrentResourceModule) {
 }
 
 TEST_F(ModuleState, PagesLoadFromTheModuleCurrentWhenTheyWereBuilt) {
-    AddDialog(host, PageTemplate(kShared + 1, "宿主页", 100, 50, {}));
-    AddDialog(library, PageTemplate(kShared + 1, "库页", 100, 50, {}));
+    plat::AddDialogTemplate(host, Dialog(kShared + 1, "宿主页", 100, 50, kPage | WS_CAPTION));
+    plat::AddDialogTemplate(library, Dialog(kShared + 1, "库页", 100, 50, kPage | WS_CAPTION));
     AfxSetResourceHandle(library);
     CPropertyPage libraryPage(kShared + 1);
     AfxSetResourceHandle(host);
@@ -108,8 +109,10 @@ TEST_F(ModuleState, AWindowThatCannotBeCreatedLeavesNothingBehind) {
 }
 
 TEST_F(ModuleState, ASheetWithoutItsTabControlStillSwitchesPages) {
-    AddDialog(host, PageTemplate(kShared + 2, "一", 100, 50, {Edit(1100, 10, 10)}));
-    AddDialog(host, PageTemplate(kShared + 3, "二", 100, 50, {Edit(1100, 10, 10)}));
+    plat::AddDialogTemplate(
+        host, Dialog(kShared + 2, "一", 100, 50, kPage | WS_CAPTION, {Edit(1100, 10, 10, 60, 14)}));
+    plat::AddDialogTemplate(
+        host, Dialog(kShared + 3, "二", 100, 50, kPage | WS_CAPTION, {Edit(1100, 10, 10, 60, 14)}));
     AfxSetResourceHandle(host);
     CPropertyPage one(kShared + 2), two(kShared + 3);
     CPropertySheet sheet("属性");

@@ -7,6 +7,7 @@
 #include "tests/support/UiTest.h"
 
 using namespace afxtest;
+using namespace plat::dialog;
 
 namespace {
 
@@ -53,9 +54,9 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(LogPage, CPropertyPage)
-ON_BN_CLICKED(kModifyButton, OnModify)
-ON_WM_SYSCOLORCHANGE()
-ON_WM_SETTINGCHANGE()
+    ON_BN_CLICKED(kModifyButton, OnModify)
+    ON_WM_SYSCOLORCHANGE()
+    ON_WM_SETTINGCHANGE()
 END_MESSAGE_MAP()
 
 // A page with its own apply step, which still runs the framework's (and so OnOK).
@@ -78,11 +79,14 @@ protected:
 
     void SetUp() override {
         g_log.clear();
-        AddDialog(TestModule(), PageTemplate(kPageA, "第一页", 200, 100,
-                                             {Label("值:", 10, 10), Edit(kValueEdit, 50, 10),
-                                              PushButton(kModifyButton, "修改", 50, 40)}));
-        AddDialog(TestModule(), PageTemplate(kPageB, "第二页", 240, 120, {Edit(kValueEdit, 50, 10)}));
-        AddDialog(TestModule(), PageTemplate(kPageC, "第三页", 180, 90, {Edit(kValueEdit, 50, 10)}));
+        plat::AddDialogTemplate(
+            TestModule(), Dialog(kPageA, "第一页", 200, 100, kPage | WS_CAPTION,
+                                 {Label("值:", IDC_STATIC, 10, 12, 40, 10), Edit(kValueEdit, 50, 10, 60, 14),
+                                  Button("修改", kModifyButton, 50, 40, 50, 14)}));
+        plat::AddDialogTemplate(TestModule(), Dialog(kPageB, "第二页", 240, 120, kPage | WS_CAPTION,
+                                                     {Edit(kValueEdit, 50, 10, 60, 14)}));
+        plat::AddDialogTemplate(TestModule(), Dialog(kPageC, "第三页", 180, 90, kPage | WS_CAPTION,
+                                                     {Edit(kValueEdit, 50, 10, 60, 14)}));
         sheet.AddPage(&a);
         sheet.AddPage(&b);
         sheet.AddPage(&c);

@@ -8,20 +8,6 @@ FormLog g_form;
 
 namespace {
 
-DialogItemTemplate Item(const char* cls, int id, const char* text, int x, int y, int cx, int cy,
-                        DWORD style) {
-    DialogItemTemplate i;
-    i.className = cls;
-    i.id = id;
-    i.text = text;
-    i.x = x;
-    i.y = y;
-    i.cx = cx;
-    i.cy = cy;
-    i.style = WS_CHILD | WS_VISIBLE | style;
-    return i;
-}
-
 void AddTab(HWND tabs, int index, const char* label) {
     TCITEMA item;
     item.mask = TCIF_TEXT;
@@ -32,31 +18,29 @@ void AddTab(HWND tabs, int index, const char* label) {
 }  // namespace
 
 DialogTemplate FormTemplate() {
-    DialogTemplate t;
-    t.caption = "表单";
-    t.cx = 260;
-    t.cy = 170;
-    const DWORD edit = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+    using namespace plat::dialog;
+    DialogTemplate t = Dialog(0, "表单", 260, 170, kModal);
+    const DWORD edit = kEdit | WS_BORDER;  // plain bordered edits, not sunken
     t.items = {
-        Item("Static", IDC_STATIC, "X:", 10, 10, 22, 10, SS_LEFT),
-        Item("Edit", kX, "", 35, 8, 60, 12, edit),
-        Item("Static", IDC_STATIC, "名称:", 10, 26, 22, 10, SS_LEFT),
-        Item("Edit", kName, "", 35, 24, 60, 12, edit),
-        Item("Button", kShow, "显示(&B)", 10, 42, 70, 10, BS_AUTOCHECKBOX | WS_TABSTOP),
-        Item("Button", IDC_STATIC, "线型", 5, 56, 100, 40, BS_GROUPBOX),
-        Item("Button", kSolid, "实线", 10, 66, 60, 10, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP),
-        Item("Button", kDashed, "虚线", 10, 80, 60, 10, BS_AUTORADIOBUTTON),
-        Item("ComboBox", kStyle, "", 120, 8, 70, 60, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP),
-        Item("ScrollBar", kBar, "", 230, 8, 10, 60, SBS_VERT),
-        Item("Button", kAsk, "询问", 120, 30, 50, 14, BS_PUSHBUTTON | WS_TABSTOP),
-        Item("Edit", kHidden, "", 120, 50, 50, 12, edit),
-        Item("Edit", kLocked, "", 120, 66, 50, 12, edit | WS_DISABLED),
-        Item("SysTabControl32", kTabs, "", 5, 100, 200, 20, 0),
-        Item("Button", IDOK, "确定", 90, 150, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP),
-        Item("Button", IDCANCEL, "取消", 145, 150, 50, 14, BS_PUSHBUTTON | WS_TABSTOP),
-        Item("Button", 12321, "应用(&A)", 200, 150, 50, 14, BS_PUSHBUTTON | WS_TABSTOP),
+        Label("X:", IDC_STATIC, 10, 10, 22, 10),
+        Control("Edit", "", kX, 35, 8, 60, 12, edit),
+        Label("名称:", IDC_STATIC, 10, 26, 22, 10),
+        Control("Edit", "", kName, 35, 24, 60, 12, edit),
+        CheckBox("显示(&B)", kShow, 10, 42, 70, 10),
+        GroupBox("线型", IDC_STATIC, 5, 56, 100, 40),
+        Radio("实线", kSolid, 10, 66, 60, 10, WS_GROUP | WS_TABSTOP),
+        Radio("虚线", kDashed, 10, 80, 60, 10),
+        DropList(kStyle, 120, 8, 70, 60, WS_GROUP),
+        ScrollBar(kBar, 230, 8, 10, 60, SBS_VERT),
+        Button("询问", kAsk, 120, 30, 50, 14),
+        Control("Edit", "", kHidden, 120, 50, 50, 12, edit),
+        Control("Edit", "", kLocked, 120, 66, 50, 12, edit | WS_DISABLED),
+        Control("SysTabControl32", "", kTabs, 5, 100, 200, 20, 0),
+        DefButton("确定", IDOK, 90, 150, 50, 14, WS_GROUP),
+        Button("取消", IDCANCEL, 145, 150, 50, 14),
+        Button("应用(&A)", 12321, 200, 150, 50, 14),
     };
-    t.items[11].style &= ~WS_VISIBLE;
+    t.items[11].style &= ~WS_VISIBLE;  // kHidden
     return t;
 }
 

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, ScriptParse,
     ::testing::Values(
         BadLine{"clik 1001", "unknown action clik"}, BadLine{"click", "missing argument"},
-        BadLine{"click 1001 1002", "too many arguments"}, BadLine{"type \"abc", "unterminated text"},
+        BadLine{"click 1001 1 2", "too many arguments"}, BadLine{"type \"abc", "unterminated text"},
         BadLine{"type \"a\\qb\"", "unknown escape \\q"},
         BadLine{"type abc", "must be a text in double quotes"},
         BadLine{"type \"a\"b", "must be followed by a space"}, BadLine{"click IDOK", "must be a control id"},
@@ -72,7 +72,7 @@ TEST(ScriptLoad, EveryBadLineOfAFileIsReported) {
     } catch (const plat::ScriptError& e) {
         EXPECT_STREQ(e.what(),
                      "two.txt:2: unknown action frobnicate\n"
-                     "two.txt:4: missing argument: click ID|\"label\"");
+                     "two.txt:4: missing argument: click ID|\"label\" [ROW]");
     }
     EXPECT_EQ(source.pending(), 0u);
 }

@@ -8,6 +8,7 @@
 #include "tests/support/ControlTestSupport.h"
 
 using namespace ctltest;
+using namespace plat::dialog;
 
 namespace {
 
@@ -32,18 +33,18 @@ protected:
 
     void SetUp() override {
         dlg = OpenHost({
-            Control("Button", kPush, "按钮", 10, 10, 50, 14, WS_TABSTOP | BS_PUSHBUTTON),
-            Control("Button", kCheck, "显示边框", 10, 30, 60, 10, WS_TABSTOP | BS_AUTOCHECKBOX),
-            Control("Button", kOwner, "", 10, 45, 40, 14, WS_TABSTOP | BS_OWNERDRAW),
-            Control("Button", kGroupBox, "选择", 80, 5, 100, 70, BS_GROUPBOX),
-            Control("Button", kRadioA, "甲", 90, 20, 60, 10, WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON),
-            Control("Button", kRadioB, "乙", 90, 32, 60, 10, BS_AUTORADIOBUTTON),
-            Control("Button", kRadioC, "丙", 90, 44, 60, 10, BS_AUTORADIOBUTTON),
-            Control("Button", kOtherRadio, "丁", 90, 60, 60, 10, WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON),
-            Control("Static", kLabel, "比例尺不正确！", 10, 80, 80, 8, SS_LEFT),
-            Control("Static", kNotifyLabel, "点我", 10, 95, 40, 8, SS_LEFT | SS_NOTIFY),
-            Control("Button", kManualCheck, "手动", 10, 110, 60, 10, WS_TABSTOP | BS_CHECKBOX),
-            Control("Button", IDOK, "确定", 200, 10, 50, 14, WS_TABSTOP | BS_DEFPUSHBUTTON),
+            Button("按钮", kPush, 10, 10, 50, 14),
+            CheckBox("显示边框", kCheck, 10, 30, 60, 10),
+            OwnerDrawn(kOwner, 10, 45, 40, 14),
+            GroupBox("选择", kGroupBox, 80, 5, 100, 70),
+            Radio("甲", kRadioA, 90, 20, 60, 10, WS_TABSTOP | WS_GROUP),
+            Radio("乙", kRadioB, 90, 32, 60, 10),
+            Radio("丙", kRadioC, 90, 44, 60, 10),
+            Radio("丁", kOtherRadio, 90, 60, 60, 10, WS_TABSTOP | WS_GROUP),
+            Label("比例尺不正确！", kLabel, 10, 80, 80, 8),
+            Label("点我", kNotifyLabel, 10, 95, 40, 8, SS_NOTIFY),
+            Control("Button", "手动", kManualCheck, 10, 110, 60, 10, WS_TABSTOP | BS_CHECKBOX),
+            DefButton("确定", IDOK, 200, 10, 50, 14),
         });
         ASSERT_NE(dlg, nullptr);
     }

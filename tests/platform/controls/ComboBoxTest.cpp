@@ -7,6 +7,7 @@
 #include "tests/support/ControlTestSupport.h"
 
 using namespace ctltest;
+using namespace plat::dialog;
 
 namespace {
 
@@ -19,11 +20,10 @@ protected:
 
     void SetUp() override {
         dlg = OpenHost({
-            Control("ComboBox", kList, "", 10, 10, 80, 60, WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL),
-            Control("ComboBox", kDrop, "", 10, 30, 80, 60,
-                    WS_TABSTOP | CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL),
-            Control("Edit", kEditAfter, "", 10, 120, 80, 14, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE),
-            Control("Button", IDOK, "确定", 200, 10, 50, 14, WS_TABSTOP | BS_DEFPUSHBUTTON),
+            DropList(kList, 10, 10, 80, 60),
+            DropDown(kDrop, 10, 30, 80, 60),
+            Edit(kEditAfter, 10, 120, 80, 14),
+            DefButton("确定", IDOK, 200, 10, 50, 14),
         });
         ASSERT_NE(dlg, nullptr);
         for (int id : {kList, kDrop})

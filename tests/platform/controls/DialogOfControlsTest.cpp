@@ -5,6 +5,7 @@
 #include "tests/support/ControlTestSupport.h"
 
 using namespace ctltest;
+using namespace plat::dialog;
 
 namespace {
 
@@ -20,15 +21,15 @@ enum : int {
 
 std::vector<DialogItemTemplate> Items() {
     return {
-        Control("Static", kLabel, "名称:", 5, 7, 30, 8, SS_LEFT),
-        Control("Edit", kName, "", 40, 5, 60, 14, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE),
-        Control("Button", kCheck, "居中显示", 5, 25, 60, 10, WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX),
-        Control("Button", kRadio1, "甲", 5, 40, 40, 10, WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON),
-        Control("Button", kRadio2, "乙", 5, 52, 40, 10, BS_AUTORADIOBUTTON),
-        Control("ComboBox", kCombo, "", 5, 66, 60, 50, WS_TABSTOP | WS_GROUP | CBS_DROPDOWNLIST),
-        Control("Button", kApply, "应用", 100, 80, 40, 14, WS_TABSTOP | WS_GROUP),
-        Control("Button", IDOK, "确定", 150, 80, 40, 14, WS_TABSTOP | BS_DEFPUSHBUTTON),
-        Control("Button", IDCANCEL, "取消", 200, 80, 40, 14, WS_TABSTOP),
+        Label("名称:", kLabel, 5, 7, 30, 8),
+        Edit(kName, 40, 5, 60, 14),
+        CheckBox("居中显示", kCheck, 5, 25, 60, 10, WS_GROUP),
+        Radio("甲", kRadio1, 5, 40, 40, 10, WS_TABSTOP | WS_GROUP),
+        Radio("乙", kRadio2, 5, 52, 40, 10),
+        Control("ComboBox", "", kCombo, 5, 66, 60, 50, WS_TABSTOP | WS_GROUP | CBS_DROPDOWNLIST),
+        Button("应用", kApply, 100, 80, 40, 14, WS_GROUP),
+        DefButton("确定", IDOK, 150, 80, 40, 14),
+        Button("取消", IDCANCEL, 200, 80, 40, 14),
     };
 }
 
@@ -72,11 +73,7 @@ TEST(DialogOfControls, ModalDialogTakesTypingAndEndsWithEnterOrEscape) {
         }
         return 0;
     };
-    DialogTemplate t;
-    t.caption = "模态";
-    t.cx = 250;
-    t.cy = 100;
-    t.items = Items();
+    DialogTemplate t = Dialog(0, "模态", 250, 100, kModal, Items());
     source.steps = {[] { Type("宽度12"); }, [] { Press(VK_RETURN); }};
     EXPECT_EQ(DialogBoxIndirectParamA(nullptr, &t, nullptr, HostDialogProc, 0), IDOK);
     EXPECT_EQ(typed, "宽度12");

@@ -9,6 +9,7 @@
 #include "tests/support/ControlTestSupport.h"
 
 using namespace ctltest;
+using namespace plat::dialog;
 
 namespace {
 
@@ -26,15 +27,15 @@ protected:
 
     void SetUp() override {
         dlg = OpenHost({
-            Control("Edit", kEdit, "", 10, 10, 80, 14, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE),
-            Control("Edit", kMulti, "", 10, 30, 80, 40, WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN,
+            Edit(kEdit, 10, 10, 80, 14),
+            Control("Edit", "", kMulti, 10, 30, 80, 40, WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN,
                     WS_EX_CLIENTEDGE),
-            Control("Edit", kNarrow, "", 10, 80, 30, 14, WS_TABSTOP, WS_EX_CLIENTEDGE),
-            Control("Edit", kReadOnly, "只读文本", 10, 100, 80, 14, WS_TABSTOP | ES_READONLY,
+            Control("Edit", "", kNarrow, 10, 80, 30, 14, WS_TABSTOP, WS_EX_CLIENTEDGE),
+            Control("Edit", "只读文本", kReadOnly, 10, 100, 80, 14, WS_TABSTOP | ES_READONLY,
                     WS_EX_CLIENTEDGE),
-            Control("Edit", kOther, "", 10, 120, 80, 14, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE),
-            Control("Button", IDOK, "确定", 200, 10, 50, 14, WS_TABSTOP | BS_DEFPUSHBUTTON),
-            Control("Edit", kWrap, "", 100, 30, 40, 30, WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN,
+            Edit(kOther, 10, 120, 80, 14),
+            DefButton("确定", IDOK, 200, 10, 50, 14),
+            Control("Edit", "", kWrap, 100, 30, 40, 30, WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN,
                     WS_EX_CLIENTEDGE),
         });
         ASSERT_NE(dlg, nullptr);
@@ -425,6 +426,34 @@ TEST_F(EditTest, CharFromPosAndPosFromCharAgreeOnEveryBoundary) {
     EXPECT_EQ(HIWORD(SendMessageA(m, EM_CHARFROMPOS, 0, second)), 1);
     EXPECT_EQ(SendMessageA(m, EM_LINEINDEX, 1, 0), 5);
     EXPECT_EQ(SendMessageA(m, EM_GETLINECOUNT, 0, 0), 2);
+}
+
+TEST_F(EditTest, TheCaretPointTurnsBackIntoTheCaretIndex) {
+    // What the numeric fields do on every key: ask where the caret is, then which character is there.
+    auto caretIndex = [](HWND e) {
+        POINT p{};
+        GetCaretPos(&p);
+        return static_cast<int>(LOWORD(SendMessageA(e, EM_CHARFROMPOS, 0, MAKELPARAM(p.x, p.y))));
+    };
+    HWND e = prepare("a中文b12", 0);
+    for (int i : {0, 1, 3, 5, 6, 7, 8}) {  // the character boundaries, in bytes
+        SendMessageA(e, EM_SETSEL, i, i);
+        EXPECT_EQ(caretIndex(e), i) << "caret at " << i;
+    }
+    Press(VK_END);
+    Press(VK_HOME, true);
+    EXPECT_EQ(SelOf(e), (std::pair<int, int>{0, 8}));
+    EXPECT_EQ(caretIndex(e), 0) << "a selection's caret is at its moving end";
+    Press(VK_END, true);
+    EXPECT_EQ(caretIndex(e), 8);
+
+    // Scrolled: the start of the text is out of view, the caret still turns into its index.
+    prepare("", 0);
+    Type("一二三四五六七八九十一二三四五六七八九十");
+    ASSERT_LT(GET_X_LPARAM(SendMessageA(e, EM_POSFROMCHAR, 0, 0)), 0);
+    EXPECT_EQ(caretIndex(e), 40);
+    Press(VK_LEFT);
+    EXPECT_EQ(caretIndex(e), 38);
 }
 
 TEST_F(EditTest, AutoScrollKeepsTheCaretVisibleAndWithoutItTypingStopsAtTheEdge) {

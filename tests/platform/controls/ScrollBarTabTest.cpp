@@ -7,6 +7,7 @@
 #include "tests/support/ControlTestSupport.h"
 
 using namespace ctltest;
+using namespace plat::dialog;
 
 namespace {
 
@@ -20,8 +21,8 @@ protected:
 
     void SetUp() override {
         // The north-arrow page's angle stepper: 10 x 14 dialog units, all arrows.
-        dlg = OpenHost({Control("ScrollBar", kScroll, "", 10, 10, 10, 14, WS_TABSTOP | SBS_VERT),
-                        Control("ScrollBar", kHorz, "", 40, 10, 60, 10, SBS_HORZ)});
+        dlg = OpenHost({ScrollBar(kScroll, 10, 10, 10, 14, WS_TABSTOP | SBS_VERT),
+                        ScrollBar(kHorz, 40, 10, 60, 10, SBS_HORZ)});
         bar = GetDlgItem(dlg, kScroll);
     }
 
@@ -100,8 +101,8 @@ protected:
     HWND tab = nullptr;
 
     void SetUp() override {
-        dlg = OpenHost({Control("Edit", kFocusable, "", 200, 10, 50, 14, WS_TABSTOP, WS_EX_CLIENTEDGE),
-                        Control("SysTabControl32", kTab, "", 10, 10, 150, 100, WS_TABSTOP)});
+        dlg = OpenHost({Control("Edit", "", kFocusable, 200, 10, 50, 14, WS_TABSTOP, WS_EX_CLIENTEDGE),
+                        Control("SysTabControl32", "", kTab, 10, 10, 150, 100, WS_TABSTOP)});
         tab = GetDlgItem(dlg, kTab);
         const char* labels[] = {"位置与大小", "外框和背景", "线"};
         for (int i = 0; i < 3; ++i) {

@@ -12,11 +12,7 @@ namespace {
 class ScriptSource : public uitest::UiTest {
 protected:
     static DialogTemplate Plain(const char* caption) {
-        DialogTemplate t;
-        t.caption = caption;
-        t.cx = 120;
-        t.cy = 60;
-        return t;
+        return plat::dialog::Dialog(0, caption, 120, 60, plat::dialog::kModal);
     }
     // Ends with the id of OK and Cancel commands.
     static LRESULT EndingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {

@@ -9,6 +9,7 @@
 #include "tests/support/UiTest.h"
 
 using namespace afxtest;
+using namespace plat::dialog;
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
     RecordingStrip strip;
 
     void SetUp() override {
-        AddDialog(TestModule(), PopupTemplate(kHost, "标签", 200, 100, {}));
+        plat::AddDialogTemplate(TestModule(), Dialog(kHost, "标签", 200, 100, kModal | WS_VISIBLE));
         ASSERT_TRUE(host.Create(kHost));
         ASSERT_TRUE(strip.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 290, 150), &host, 102));
     }

@@ -8,6 +8,7 @@
 #include "tests/support/UiTest.h"
 
 using namespace afxtest;
+using namespace plat::dialog;
 
 namespace {
 
@@ -40,10 +41,13 @@ protected:
 
     void SetUp() override {
         g_applied.clear();
-        AddDialog(TestModule(), PageTemplate(kPageOne, "位置与大小", 220, 120,
-                                             {Label("X:", 10, 10), Edit(kValue, 40, 10)}));
-        AddDialog(TestModule(), PageTemplate(kPageTwo, "外框和背景", 220, 120, {Edit(kValue, 40, 30)}));
-        AddDialog(TestModule(), PageTemplate(kPageThree, "线", 220, 120, {Edit(kValue, 40, 50)}));
+        plat::AddDialogTemplate(
+            TestModule(), Dialog(kPageOne, "位置与大小", 220, 120, kPage | WS_CAPTION,
+                                 {Label("X:", IDC_STATIC, 10, 12, 40, 10), Edit(kValue, 40, 10, 60, 14)}));
+        plat::AddDialogTemplate(TestModule(), Dialog(kPageTwo, "外框和背景", 220, 120, kPage | WS_CAPTION,
+                                                     {Edit(kValue, 40, 30, 60, 14)}));
+        plat::AddDialogTemplate(TestModule(), Dialog(kPageThree, "线", 220, 120, kPage | WS_CAPTION,
+                                                     {Edit(kValue, 40, 50, 60, 14)}));
         sheet.AddPage(&one);
         sheet.AddPage(&two);
     }

@@ -18,10 +18,17 @@ LRESULT ProbeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             if (w->text == "radio") return DLGC_RADIOBUTTON | DLGC_BUTTON;
             if (w->text == "push") return DLGC_UNDEFPUSHBUTTON | DLGC_BUTTON;
             return 0;
-        case WM_SETFOCUS: g_events.push_back("focus " + std::to_string(id)); return 0;
-        case WM_LBUTTONDOWN: SetFocus(hwnd); return 0;
-        case BM_GETCHECK: return w->userData;
-        case BM_SETCHECK: w->userData = static_cast<LONG_PTR>(wp); return 0;
+        case WM_SETFOCUS:
+            g_events.push_back("focus " + std::to_string(id));
+            return 0;
+        case WM_LBUTTONDOWN:
+            SetFocus(hwnd);
+            return 0;
+        case BM_GETCHECK:
+            return w->userData;
+        case BM_SETCHECK:
+            w->userData = static_cast<LONG_PTR>(wp);
+            return 0;
         case BM_CLICK:
             if (w->text == "radio") {
                 // Uncheck the others of the group, check this one.
@@ -31,9 +38,11 @@ LRESULT ProbeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                 w->userData = 1;
             }
             g_events.push_back("clicked " + std::to_string(id));
-            SendMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(hwnd));
+            SendMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(hwnd));
             return 0;
-        default: return DefWindowProcA(hwnd, msg, wp, lp);
+        default:
+            return DefWindowProcA(hwnd, msg, wp, lp);
     }
 }
 
@@ -46,17 +55,8 @@ void RegisterProbeClass() {
     RegisterClassA(&wc);
 }
 
-DialogItemTemplate Probe(int id, const char* text, int x, int y, DWORD style) {
-    DialogItemTemplate item;
-    item.className = "CoreProbe";
-    item.id = id;
-    item.text = text;
-    item.x = x;
-    item.y = y;
-    item.cx = 40;
-    item.cy = 12;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    return item;
+DialogItemTemplate Probe(int id, const char* text, int x, int y, DWORD style, int cx, int cy) {
+    return plat::dialog::Control("CoreProbe", text, id, x, y, cx, cy, style);
 }
 
 }  // namespace coretest

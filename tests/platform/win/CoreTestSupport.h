@@ -38,7 +38,8 @@ public:
 void RegisterProbeClass();
 extern std::vector<std::string> g_events;  // "focus <id>", "clicked <id>", ...
 
-DialogItemTemplate Probe(int id, const char* text, int x, int y, DWORD style = WS_TABSTOP);
+DialogItemTemplate Probe(int id, const char* text, int x, int y, DWORD style = WS_TABSTOP, int cx = 40,
+                         int cy = 12);
 
 struct ScreenReset {
     ScreenReset() {

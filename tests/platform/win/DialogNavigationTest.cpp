@@ -6,6 +6,7 @@
 #include "platform/win/Window.h"
 
 using namespace coretest;
+using namespace plat::dialog;
 
 namespace {
 
@@ -23,24 +24,19 @@ protected:
 
     void SetUp() override {
         g_commands.clear();
-        DialogTemplate t;
-        t.caption = "导航";
-        t.cx = 300;
-        t.cy = 200;
-        t.items = {Probe(1001, "a", 5, 5), Probe(1002, "no stop", 5, 20, 0), Probe(1003, "hidden", 5, 35),
-                   Probe(1004, "disabled", 5, 50, WS_TABSTOP | WS_DISABLED)};
+        DialogTemplate t =
+            Dialog(0, "导航", 300, 200, kModal,
+                   {Probe(1001, "a", 5, 5), Probe(1002, "no stop", 5, 20, 0), Probe(1003, "hidden", 5, 35),
+                    Probe(1004, "disabled", 5, 50, WS_TABSTOP | WS_DISABLED)});
         t.items[2].style &= ~WS_VISIBLE;
         dlg = CreateDialogIndirectParamA(nullptr, &t, nullptr, RecordCommands, 0);
         ASSERT_NE(dlg, nullptr);
 
         // A nested control parent, as a property page inside a sheet.
-        DialogTemplate page;
-        page.style = WS_CHILD | WS_VISIBLE | DS_CONTROL;
+        DialogTemplate page =
+            Dialog(0, "", 100, 60, kPage | WS_VISIBLE, {Probe(2001, "p1", 5, 5), Probe(2002, "p2", 5, 20)});
         page.x = 60;
         page.y = 5;
-        page.cx = 100;
-        page.cy = 60;
-        page.items = {Probe(2001, "p1", 5, 5), Probe(2002, "p2", 5, 20)};
         ASSERT_NE(CreateDialogIndirectParamA(nullptr, &page, dlg, nullptr, 0), nullptr);
 
         struct Extra {
@@ -49,12 +45,16 @@ protected:
             int y;
             DWORD style;
         };
-        const Extra extras[] = {{1005, "b", 80, WS_TABSTOP},          {3001, "radio", 95, WS_TABSTOP | WS_GROUP},
-                                {3002, "radio", 110, 0},               {3003, "radio", 125, 0},
-                                {IDOK, "push", 140, WS_TABSTOP | WS_GROUP}, {IDCANCEL, "push", 155, WS_TABSTOP}};
+        const Extra extras[] = {{1005, "b", 80, WS_TABSTOP},
+                                {3001, "radio", 95, WS_TABSTOP | WS_GROUP},
+                                {3002, "radio", 110, 0},
+                                {3003, "radio", 125, 0},
+                                {IDOK, "push", 140, WS_TABSTOP | WS_GROUP},
+                                {IDCANCEL, "push", 155, WS_TABSTOP}};
         for (auto [id, text, y, style] : extras) {
             DialogItemTemplate item = Probe(id, text, 5, y, style);
-            HWND h = CreateWindowExA(0, "CoreProbe", text, item.style, 10, y * 2, 60, 20, dlg, id, nullptr, nullptr);
+            HWND h = CreateWindowExA(0, "CoreProbe", text, item.style, 10, y * 2, 60, 20, dlg, id, nullptr,
+                                     nullptr);
             ASSERT_NE(h, nullptr);
         }
         SendDlgItemMessageA(dlg, 3002, BM_SETCHECK, 1, 0);
@@ -126,13 +126,7 @@ TEST(DialogUnits, ConvertAtOneAndAHalfByOneAndFiveEighthsPixels) {
     ScreenReset reset;
     EXPECT_EQ(plat::DialogUnitsToPixelsX(82), 123);
     EXPECT_EQ(plat::DialogUnitsToPixelsY(83), 135);
-    DialogTemplate t;
-    t.cx = 200;
-    t.cy = 120;
-    DialogItemTemplate item = Probe(7, "x", 10, 8);
-    item.cx = 82;
-    item.cy = 83;
-    t.items = {item};
+    DialogTemplate t = Dialog(0, "", 200, 120, kModal, {Probe(7, "x", 10, 8, WS_TABSTOP, 82, 83)});
     HWND dlg = CreateDialogIndirectParamA(nullptr, &t, nullptr, nullptr, 0);
     ASSERT_NE(dlg, nullptr);
     RECT client{};

@@ -1,8 +1,9 @@
 // Modal loops: nested loops that take input from the same source, cancelling when the source runs
-// dry, and dialogs destroyed by their own handlers.
+// dry, dialogs destroyed by their own handlers, and what a message box answers.
 #include <gtest/gtest.h>
 
 #include "CoreTestSupport.h"
+#include "platform/win/WinInternal.h"
 #include "platform/win/Window.h"
 
 using namespace coretest;
@@ -23,22 +24,19 @@ LRESULT AskingDialog(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
                 DestroyWindow(hwnd);
                 return TRUE;
             }
-            g_outcome.messageBoxResult = MessageBoxA(hwnd, "要继续吗？", "提示", MB_OKCANCEL | MB_ICONQUESTION);
+            g_outcome.messageBoxResult =
+                MessageBoxA(hwnd, "要继续吗？", "提示", MB_OKCANCEL | MB_ICONQUESTION);
             return TRUE;
         case IDCANCEL:
             if (!g_outcome.ignoreCancel) EndDialog(hwnd, IDCANCEL);
             return TRUE;
-        default: return FALSE;
+        default:
+            return FALSE;
     }
 }
 
 DialogTemplate AskingTemplate() {
-    DialogTemplate t;
-    t.caption = "询问";
-    t.cx = 160;
-    t.cy = 80;
-    t.items = {Probe(4001, "push", 10, 10)};
-    return t;
+    return plat::dialog::Dialog(0, "询问", 160, 80, plat::dialog::kModal, {Probe(4001, "push", 10, 10)});
 }
 
 class ModalLoop : public ::testing::Test {
@@ -103,6 +101,59 @@ TEST_F(ModalLoop, DialogDestroyedByItsOwnHandlerEndsTheLoop) {
     EXPECT_EQ(source.dryPumps, 0);
     EXPECT_TRUE(plat::TopLevelWindows().empty());
 }
+
+// A message box answers with the button pressed; Escape and the close box mean Cancel, or OK for a
+// lone OK button, and do nothing in a box without either.
+struct BoxCase {
+    const char* name;
+    UINT type;
+    std::vector<UINT> keys;  // pressed one a step; kCloseBox clicks the close box
+    int result;
+};
+
+constexpr UINT kCloseBox = 0;
+
+void ClickCloseBox(HWND window) {
+    RECT box = plat::internal::CloseBoxRect(plat::FromHandle(window)), r;
+    GetWindowRect(window, &r);
+    int x = r.left + (box.left + box.right) / 2, y = r.top + (box.top + box.bottom) / 2;
+    plat::Screen::instance().mouseDown(x, y);
+    plat::Screen::instance().mouseUp(x, y);
+}
+
+class MessageBoxAnswer : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(MessageBoxAnswer, IsTheButtonThatEndedIt) {
+    ScreenReset reset;
+    StepSource source;
+    plat::Screen::instance().setEventSource(&source);
+    UINT typeSeen = 0;
+    for (UINT key : GetParam().keys)
+        source.steps.push_back([&typeSeen, key] {
+            HWND box = plat::InnermostModalWindow();
+            plat::GetMessageBoxInfo(box, nullptr, &typeSeen);
+            if (key == kCloseBox) return ClickCloseBox(box);
+            plat::Screen::instance().keyDown(key);
+            plat::Screen::instance().keyUp(key);
+        });
+    UINT type = GetParam().type | MB_ICONINFORMATION;
+    EXPECT_EQ(MessageBoxA(nullptr, "已完成。", "提示", type), GetParam().result);
+    EXPECT_EQ(typeSeen, type) << "the automation reads the box's type";
+    EXPECT_EQ(source.dryPumps, 0) << "every key was taken by the box";
+    EXPECT_EQ(plat::ModalDepth(), 0);
+    plat::Screen::instance().setEventSource(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MessageBoxAnswer,
+    ::testing::Values(BoxCase{"OkByEnter", MB_OK, {VK_RETURN}, IDOK},
+                      BoxCase{"LoneOkByEscape", MB_OK, {VK_ESCAPE}, IDOK},
+                      BoxCase{"LoneOkByCloseBox", MB_OK, {kCloseBox}, IDOK},
+                      BoxCase{"OkCancelByEscape", MB_OKCANCEL, {VK_ESCAPE}, IDCANCEL},
+                      BoxCase{"YesNoCancelByCloseBox", MB_YESNOCANCEL, {kCloseBox}, IDCANCEL},
+                      BoxCase{"YesNoIgnoresEscape", MB_YESNO, {VK_ESCAPE, VK_TAB, VK_RETURN}, IDNO},
+                      BoxCase{"RetryByEnter", MB_RETRYCANCEL, {VK_RETURN}, IDRETRY}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Timers, FireAtTheirDueTimesWhenTheClockAdvances) {
     ScreenReset reset;

@@ -12,20 +12,14 @@
 #include "platform/win/Window.h"
 
 using namespace coretest;
+using namespace plat::dialog;
 
 namespace {
 
 TEST(Painting, PreviewDrawnThroughGetDCIsOverdrawnByTheNextPaint) {
     ScreenReset reset;
-    DialogTemplate t;
-    t.caption = "预览";
-    t.cx = 120;
-    t.cy = 80;
-    DialogItemTemplate preview = Probe(1110, "preview", 20, 20, 0);
-    preview.cx = 60;
-    preview.cy = 30;
-    t.items = {preview};
-    t.style |= WS_VISIBLE;
+    DialogTemplate t =
+        Dialog(0, "预览", 120, 80, kModal | WS_VISIBLE, {Probe(1110, "preview", 20, 20, 0, 60, 30)});
     HWND dlg = CreateDialogIndirectParamA(nullptr, &t, nullptr, nullptr, 0);
     ASSERT_NE(dlg, nullptr);
     plat::PumpPending();
@@ -58,7 +52,8 @@ TEST(Painting, PreviewDrawnThroughGetDCIsOverdrawnByTheNextPaint) {
 
     // The dialog erases first, then the child paints itself over its part.
     std::vector<std::string> fills;
-    for (const auto& r : recorder.ofOp("FillRect")) fills.push_back(r.target);
+    for (const auto& r : recorder.ofOp("FillRect"))
+        fills.push_back(r.target);
     ASSERT_GE(fills.size(), 2u);
     EXPECT_EQ(fills.front().rfind("#32770", 0), 0u) << recorder.dump();
     EXPECT_EQ(fills.back(), "CoreProbe:1110") << recorder.dump();
@@ -67,11 +62,8 @@ TEST(Painting, PreviewDrawnThroughGetDCIsOverdrawnByTheNextPaint) {
 
 TEST(Painting, InvalidatingAChildRepaintsOnlyThatChild) {
     ScreenReset reset;
-    DialogTemplate t;
-    t.cx = 120;
-    t.cy = 80;
-    t.items = {Probe(1, "a", 5, 5, 0), Probe(2, "b", 5, 30, 0)};
-    t.style |= WS_VISIBLE;
+    DialogTemplate t =
+        Dialog(0, "", 120, 80, kModal | WS_VISIBLE, {Probe(1, "a", 5, 5, 0), Probe(2, "b", 5, 30, 0)});
     HWND dlg = CreateDialogIndirectParamA(nullptr, &t, nullptr, nullptr, 0);
     plat::PumpPending();
     plat::DrawRecorder recorder;

@@ -1,25 +1,24 @@
 #include "LegendPageFixture.h"
 
 #include <cstring>
+#include <memory>
 
 #include "plenaro/pages/legend/CDlgLegendSet.h"
 #include "plenaro/resources/LibraryModule.h"
 #include "plenaro/sheet/C3DTabPropertySheet.h"
 #include "refhost/elements/LineElement.h"
-#include "refhost/model/MessageManager.h"
-#include "refhost/model/RefRegistry.h"
-#include "refhost/services/ColorLibrary.h"
-#include "refhost/services/FontLibrary.h"
-#include "refhost/services/Responders.h"
 #include "tests/support/AfxTestSupport.h"
 
 namespace legendtest {
 
 using namespace refhost;
 
+namespace {
+// Element names are UTF-8 (narrow literals are GBK in this project).
 std::string U8(const char8_t* text) {
     return reinterpret_cast<const char*>(text);
 }
+}  // namespace
 
 TEXT_INFO Style(float height, short font, LONG color) {
     return TEXT_INFO{font, 7, 0, height, height, 0, 0, color};
@@ -48,12 +47,6 @@ CDrs_Legend& AddGroup(CMapLegend& legend, const char* title, const std::vector<L
 }
 
 void LegendPageTest::SetUp() {
-    CallLog::instance().clear();
-    Responders::instance().reset();
-    SetColorLibraryAvailable(true);
-    SetFontLibraryAvailable(true);
-
-    document_ = std::make_unique<Document>(420, 297);
     auto element = std::make_unique<LegendElement>(kLegendKey, U8(u8"图例"));
     legend_ = element.get();
     CMapLegend& l = legend();
@@ -74,35 +67,14 @@ void LegendPageTest::SetUp() {
     AddGroup(l, "居民地", {Item(LEGENDITEM_POINT, "县城"), Item(LEGENDITEM_POINT, "乡镇")});
     AddGroup(l, "道路", {Item(LEGENDITEM_LINE, "国道"), Item(LEGENDITEM_LINE, "铁路")});
     AddGroup(l, "水系", {Item(LEGENDITEM_LINE, "河流"), Item(LEGENDITEM_AREA, "湖泊")});
-    FrameState frame;
-    l.CalRect(frame.rect);  // the frame fits the legend
-    document_->addElement(std::move(element), frame);
-    document_->editElement(kLegendKey);
-    SetCurrentDocument(document_.get());
-
-    RefRegistry::instance().collect();
-    RefRegistry::instance().markBaseline();
-}
-
-void LegendPageTest::TearDown() {
-    UiTest::TearDown();
-    RefRegistry::instance().collect();
-    RefBalance balance = RefRegistry::instance().balance();
-    EXPECT_TRUE(balance.balanced()) << balance.report();
-    for (const std::string& fault : Responders::instance().errors())
-        ADD_FAILURE() << "responder: " << fault;
-    EXPECT_TRUE(Responders::instance().queued().empty()) << "answers left over";
-    SetCurrentDocument(nullptr);
-    document_.reset();
-    RefRegistry::instance().collect();
-}
-
-D_RECT LegendPageTest::frameRect() const {
-    return document_->frameByKey(kLegendKey)->state().rect;
+    D_RECT natural;
+    l.CalRect(natural);  // the frame fits the legend
+    edit(std::move(element), natural);
+    PageTest::SetUp();
 }
 
 INT_PTR LegendPageTest::run(ICartoElement* element, std::function<CPropertyPage*()> before) {
-    if (!element) element = legend_->carto();
+    if (!element) element = carto();
     std::unique_ptr<CPropertyPage> first;
     if (before) {
         afxtest::ResourceScope resources(afxtest::TestModule());
@@ -117,17 +89,12 @@ INT_PTR LegendPageTest::run(ICartoElement* element, std::function<CPropertyPage*
     return sheet.DoModal();
 }
 
-void LegendPageTest::answer(const std::string& line) {
-    std::string error;
-    EXPECT_TRUE(Responders::instance().queueLine(line, "test", &error)) << error;
-}
-
 ICartoElement* LegendPageTest::otherElement() {
     auto element = std::make_unique<LineElement>(9, U8(u8"线"));
     ICartoElement* carto = element->carto();
     FrameState frame;
     frame.rect = {10, 10, 50, 20};
-    document_->addElement(std::move(element), frame);
+    document.addElement(std::move(element), frame);
     RefRegistry::instance().collect();
     RefRegistry::instance().markBaseline();
     return carto;

@@ -267,7 +267,7 @@ protected:
         D_RECT natural;
         l.CalRect(natural);
         ASSERT_DOUBLE_EQ(natural.ymax - natural.ymin, 30);
-        document().frameByKey(kLegendKey)->state().rect = {120, 60, 145, 100};
+        document.frameByKey(kLegendKey)->state().rect = {120, 60, 145, 100};
     }
     void doubleTheItemHeight() {
         step([&] {
@@ -298,7 +298,7 @@ TEST_F(SpacingRefit, TheFrameScalesWithTheLegendAndTheViewRedrawsIt) {
 }
 
 TEST_F(SpacingRefit, WithoutAViewFrameTheFrameIsRefittedAndNothingRedrawn) {
-    document().viewport().setViewFrameAvailable(false);
+    document.viewport().setViewFrameAvailable(false);
     doubleTheItemHeight();
     EXPECT_EQ(run(), IDOK);
     EXPECT_DOUBLE_EQ(frameRect().ymax, 60 + 40.0 * 50 / 30);
@@ -309,7 +309,7 @@ TEST_F(SpacingRefit, WithoutAViewFrameTheFrameIsRefittedAndNothingRedrawn) {
 // through the document's page all the same, and there is no view to redraw.
 TEST_F(SpacingRefit, AFrameNoViewportShowsIsRefittedWithoutARedraw) {
     otherElement();
-    document().editElement(9);
+    document.editElement(9);
     doubleTheItemHeight();
     EXPECT_EQ(run(), IDOK);
     EXPECT_DOUBLE_EQ(frameRect().ymax, 60 + 40.0 * 50 / 30);

@@ -1,0 +1,56 @@
+// Watches what one device context draws, so that the window system can repaint a window by putting
+// back the pixels of its last paint when the paint would draw exactly the same.
+//
+// Every drawing call on a watched context adds its effective geometry and state (surface pixels,
+// colours, text, font, clip) to a signature. A context with a signing probe draws nothing else. A
+// context with a capturing probe draws as usual and also notes which pixels it set, and whether
+// any of them depend on pixels the paint did not set itself (text blended onto what was there, a
+// transparent hatch, a copy from elsewhere). Such a paint cannot be replayed from its pixels
+// alone, so it is not cacheable.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/gdi/Hash64.h"
+#include "platform/gdi/Region.h"
+
+namespace plat {
+
+class PaintProbe {
+public:
+    enum class Mode { Sign, Capture };
+    explicit PaintProbe(Mode mode) : mode_(mode) {}
+
+    bool signing() const { return mode_ == Mode::Sign; }
+    bool used() const { return used_; }
+    void markUsed() { used_ = true; }
+    bool cacheable() const { return cacheable_; }
+    std::uint64_t signature() const { return hash_.value(); }
+    // The pixels the paint set (capturing), once it is over.
+    const Region& drawn();
+
+    // ---- signing: what each call adds to the signature
+    Hash64& sign() { return hash_; }
+
+    // ---- capturing (rectangles in surface pixels, already cut to the clip)
+    // Pixels set to values that depend only on the call (solid fills).
+    void opaque(const RECT& r);
+    // Pixels somewhere in r set to values that may depend on what r held; fine when the paint
+    // itself set every pixel of r before.
+    void blend(const RECT& r);
+    // Something that no pixel record can replay: a read of the surface, a copy.
+    void uncacheable() { cacheable_ = false; }
+
+private:
+    void merge();  // folds the rectangles noted since into drawn_
+
+    Mode mode_;
+    bool used_ = false;
+    bool cacheable_ = true;
+    Hash64 hash_;
+    Region drawn_;
+    std::vector<RECT> newRects_;
+};
+
+}  // namespace plat
