@@ -33,8 +33,8 @@ public:
     using CListCtrl::SetItem;
     // Inserts a row at `row` with its cells: the numbers, symbol records and texts, each list in
     // the order of its columns. Returns the row's index, -1 when it could not be inserted.
-    int SetItem(int row, const double* numbers, int numberCount, display_Info* const* symbols, int symbolCount,
-                const LPCSTR* texts, int textCount);
+    int SetItem(int row, const double* numbers, int numberCount, display_Info* const* symbols,
+                int symbolCount, const LPCSTR* texts, int textCount);
     // The record of a symbol cell: replaced, or read (null when the cell has none).
     BOOL SetItem(int row, int column, display_Info* record);
     display_Info* GetItem(int row, int column) const;
@@ -60,7 +60,7 @@ private:
     void editCellAt(CPoint point);
     bool editable(int row, int column) const;
 
-    std::vector<ColumnKind> kinds_;                 // by column
+    std::vector<ColumnKind> kinds_;                  // by column
     std::vector<std::vector<display_Info*>> cells_;  // by row, then column: symbol records
     int itemHeight_ = 20;
     COLORREF highlight_ = RGB(49, 106, 197);

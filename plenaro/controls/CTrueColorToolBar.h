@@ -17,7 +17,8 @@ public:
 
     // The three looks from bitmap resources of the current resource module; a hot or disabled id
     // of 0 leaves that look as it is. Stops at the first strip that cannot be used (FALSE).
-    BOOL LoadTrueColorToolBar(int buttonWidth, UINT normalBitmap, UINT hotBitmap = 0, UINT disabledBitmap = 0);
+    BOOL LoadTrueColorToolBar(int buttonWidth, UINT normalBitmap, UINT hotBitmap = 0,
+                              UINT disabledBitmap = 0);
     // Builds an image list from one strip and hands it to the toolbar with `message`
     // (TB_SETIMAGELIST, TB_SETHOTIMAGELIST or TB_SETDISABLEDIMAGELIST). FALSE, with the toolbar's
     // images unchanged, when the bitmap is missing or unreadable or the list cannot be built.

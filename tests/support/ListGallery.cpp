@@ -11,12 +11,12 @@
 namespace {
 
 DialogItemTemplate ReportList(int id, int x, int y, int cx, int cy) {
-    return ctltest::Control("SysListView32", id, "", x, y, cx, cy,
-                            WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS);
+    return plat::dialog::Control("SysListView32", "", id, x, y, cx, cy,
+                                 WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS);
 }
 
 DialogItemTemplate Label(const char* text, int x, int y, int cx) {
-    return ctltest::Control("Static", IDC_STATIC, text, x, y, cx, 8, SS_LEFT);
+    return plat::dialog::Control("Static", text, IDC_STATIC, x, y, cx, 8, SS_LEFT);
 }
 
 void AddColumn(HWND list, int index, const char* title, int width) {

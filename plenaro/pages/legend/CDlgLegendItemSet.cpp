@@ -139,7 +139,8 @@ BOOL CDlgLegendItemSet::OnInitDialog() {
 }
 
 BOOL CDlgLegendItemSet::CreateToolBar(CTrueColorToolBar& bar, UINT toolbarId, UINT normal, UINT disabled) {
-    const DWORD style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
+    const DWORD style =
+        WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
     if (!bar.CreateEx(this, TBSTYLE_FLAT, style, CRect(0, 0, 0, 0), AFX_IDW_CONTROLBAR_FIRST)) return FALSE;
     if (!bar.LoadToolBar(toolbarId)) return FALSE;
     bar.LoadTrueColorToolBar(kButtonWidth, normal, normal, disabled);  // the resource's own images otherwise
@@ -163,8 +164,10 @@ BOOL CDlgLegendItemSet::OnSetActive() {
 // the tooltip its mouse moves and the toolbars their buttons' states.
 BOOL CDlgLegendItemSet::PreTranslateMessage(MSG* msg) {
     if (m_tooltip.m_hWnd) m_tooltip.RelayEvent(msg);
-    if (m_wndGroupToolBar.m_hWnd && m_wndGroupToolBar.IsWindowVisible()) m_wndGroupToolBar.OnUpdateCmdUI(this, TRUE);
-    if (m_wndItemToolBar.m_hWnd && m_wndItemToolBar.IsWindowVisible()) m_wndItemToolBar.OnUpdateCmdUI(this, TRUE);
+    if (m_wndGroupToolBar.m_hWnd && m_wndGroupToolBar.IsWindowVisible())
+        m_wndGroupToolBar.OnUpdateCmdUI(this, TRUE);
+    if (m_wndItemToolBar.m_hWnd && m_wndItemToolBar.IsWindowVisible())
+        m_wndItemToolBar.OnUpdateCmdUI(this, TRUE);
     UpdateDialogControls(this, FALSE);
     return CGUIPPropertyPage::PreTranslateMessage(msg);
 }
@@ -463,7 +466,8 @@ void CDlgLegendItemSet::OnUpdateItemDown(CCmdUI* ui) {
 BOOL CDlgLegendItemSet::OnToolTipText(UINT, NMHDR* header, LRESULT* result) {
     auto* info = reinterpret_cast<NMTTDISPINFOA*>(header);
     UINT command = static_cast<UINT>(header->idFrom);
-    if (info->uFlags & TTF_IDISHWND) command = static_cast<UINT>(::GetDlgCtrlID(reinterpret_cast<HWND>(header->idFrom)));
+    if (info->uFlags & TTF_IDISHWND)
+        command = static_cast<UINT>(::GetDlgCtrlID(reinterpret_cast<HWND>(header->idFrom)));
     if (command == 0) return FALSE;
     CString text;
     if (text.LoadString(command)) {

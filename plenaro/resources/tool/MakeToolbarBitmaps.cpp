@@ -36,7 +36,9 @@ bool UpArrow(int x, int y) {
     if (y >= 2 && y <= 8) return x >= 7 - (y - 2) && x <= 8 + (y - 2);  // the head
     return y >= 9 && y <= 13 && x >= 6 && x <= 9;                       // the shaft
 }
-bool DownArrow(int x, int y) { return UpArrow(x, 15 - y); }
+bool DownArrow(int x, int y) {
+    return UpArrow(x, 15 - y);
+}
 bool Cross(int x, int y) {
     if (x < 3 || x > 12 || y < 3 || y > 12) return false;
     return std::abs(x - y) <= 1 || std::abs(x + y - 15) <= 1;
@@ -52,11 +54,14 @@ public:
     Strip() : pixels_(static_cast<size_t>(kWidth * kHeight), kBackground) {}
 
     void draw(int image, const Shape& shape, const Look& look) {
-        auto inside = [&](int x, int y) { return x >= 0 && x < kImage && y >= 0 && y < kImage && shape(x, y); };
+        auto inside = [&](int x, int y) {
+            return x >= 0 && x < kImage && y >= 0 && y < kImage && shape(x, y);
+        };
         for (int y = 0; y < kImage; ++y)
             for (int x = 0; x < kImage; ++x) {
                 if (inside(x, y)) {
-                    bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+                    bool edge =
+                        !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
                     at(image, x, y) = edge ? look.outline : look.fill;
                 } else if (look.embossed && inside(x - 1, y - 1)) {
                     at(image, x, y) = Rgb{255, 255, 255};

@@ -36,7 +36,8 @@ class TrueColorToolBarTest : public uitest::UiTest {
 protected:
     void SetUp() override {
         ResourceScope resources(TestModule());
-        AddDialog(TestModule(), PopupTemplate(kDialog, "工具栏", 120, 60, {}));
+        plat::AddDialogTemplate(TestModule(), plat::dialog::Dialog(kDialog, "工具栏", 120, 60,
+                                                                  plat::dialog::kModal | WS_VISIBLE));
         plat::RegisterToolbar(TestModule(), kBar, 16, 16, {32777, 32778, 32776});
         ASSERT_TRUE(dlg.Create(kDialog));
     }
@@ -69,7 +70,8 @@ COLORREF DrawnPixel(HIMAGELIST list, int index, int x, int y) {
 
 TEST_F(TrueColorToolBarTest, AStripGivesThreeImagesOnATransparentBackground) {
     ASSERT_TRUE(load(kGroupStrip, kGroupStrip, kGroupStripDisabled));
-    for (HIMAGELIST list : {control().GetImageList(), control().GetHotImageList(), control().GetDisabledImageList()}) {
+    for (HIMAGELIST list :
+         {control().GetImageList(), control().GetHotImageList(), control().GetDisabledImageList()}) {
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(ImageList_GetImageCount(list), 3);
         int cx = 0, cy = 0;
@@ -78,7 +80,7 @@ TEST_F(TrueColorToolBarTest, AStripGivesThreeImagesOnATransparentBackground) {
         EXPECT_EQ(cy, 16);
     }
     HIMAGELIST normal = control().GetImageList();
-    EXPECT_EQ(DrawnPixel(normal, 0, 0, 0), RGB(255, 0, 255));  // the grey corner lets magenta through
+    EXPECT_EQ(DrawnPixel(normal, 0, 0, 0), RGB(255, 0, 255));   // the grey corner lets magenta through
     EXPECT_EQ(DrawnPixel(normal, 0, 8, 6), RGB(64, 128, 255));  // inside the blue up arrow
     EXPECT_EQ(DrawnPixel(normal, 2, 7, 7), RGB(235, 50, 40));   // the red cross
     EXPECT_EQ(DrawnPixel(control().GetDisabledImageList(), 0, 8, 6), RGB(140, 140, 140));

@@ -325,7 +325,8 @@ public:
     GroupRebuildPage(CMapLegend& legend, const LegendGroupHeader& header)
         : CGUIPPropertyPage(kTemplateId), legend_(legend), header_(header) {}
     static void Register() {
-        afxtest::AddDialog(afxtest::TestModule(), afxtest::PageTemplate(kTemplateId, "分组", 200, 100, {}));
+        plat::AddDialogTemplate(afxtest::TestModule(), plat::dialog::Dialog(kTemplateId, "分组", 200, 100,
+                                                                            plat::dialog::kPage | WS_CAPTION));
     }
     void OnOK() override {
         std::vector<LegendGroupRow> rows = {{"境界", new CMyPtrList}, {"植被", new CMyPtrList}};
