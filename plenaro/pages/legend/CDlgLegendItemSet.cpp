@@ -164,12 +164,24 @@ BOOL CDlgLegendItemSet::OnSetActive() {
 // the tooltip its mouse moves and the toolbars their buttons' states.
 BOOL CDlgLegendItemSet::PreTranslateMessage(MSG* msg) {
     if (m_tooltip.m_hWnd) m_tooltip.RelayEvent(msg);
+    UpdateToolBars();
+    UpdateDialogControls(this, FALSE);
+    return CGUIPPropertyPage::PreTranslateMessage(msg);
+}
+
+void CDlgLegendItemSet::UpdateToolBars() {
     if (m_wndGroupToolBar.m_hWnd && m_wndGroupToolBar.IsWindowVisible())
         m_wndGroupToolBar.OnUpdateCmdUI(this, TRUE);
     if (m_wndItemToolBar.m_hWnd && m_wndItemToolBar.IsWindowVisible())
         m_wndItemToolBar.OnUpdateCmdUI(this, TRUE);
-    UpdateDialogControls(this, FALSE);
-    return CGUIPPropertyPage::PreTranslateMessage(msg);
+}
+
+// Pre-translation sees a click before the page handles it; the buttons also follow what the
+// page's handlers just changed, so they are right before the mouse moves on.
+LRESULT CDlgLegendItemSet::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
+    LRESULT result = CGUIPPropertyPage::WindowProc(message, wp, lp);
+    if (message == WM_NOTIFY || message == WM_COMMAND || message == LIST_LASTROW_TITLED) UpdateToolBars();
+    return result;
 }
 
 LRESULT CDlgLegendItemSet::OnIdleUpdateCmdUI(WPARAM, LPARAM) {

@@ -54,6 +54,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
+    LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override;
 
     void OnClickGroupList(NMHDR* header, LRESULT* result);
     void OnClickItemList(NMHDR* header, LRESULT* result);
@@ -95,6 +96,7 @@ protected:
     plenaro::HostRef<IGisDocument> m_document;
 
 private:
+    void UpdateToolBars();
     BOOL CreateToolBar(CTrueColorToolBar& bar, UINT toolbarId, UINT normal, UINT disabled);
     void PlaceToolBar(CTrueColorToolBar& bar, const CWnd& list);
     void ClickGroupRow(int row);
