@@ -177,10 +177,13 @@ void CPatSymListCtrl::DrawItem(LPDRAWITEMSTRUCT item) {
     dc->FillSolidRect(&bounds, selected ? highlight_ : ::GetSysColor(COLOR_WINDOW));
     CFont* font = GetFont();
     CFont* oldFont = font ? dc->SelectObject(font) : nullptr;
+    // Cells side by side from the row's left edge, as wide as their columns.
+    int left = bounds.left;
     for (size_t c = 0; c < kinds_.size(); ++c) {
-        CRect cell;
-        if (GetSubItemRect(row, static_cast<int>(c), LVIR_BOUNDS, cell))
-            drawCell(*dc, row, static_cast<int>(c), cell, selected);
+        const int width = GetColumnWidth(static_cast<int>(c));
+        CRect cell(left, bounds.top, left + width, bounds.bottom);
+        drawCell(*dc, row, static_cast<int>(c), cell, selected);
+        left += width;
     }
     if (oldFont) dc->SelectObject(oldFont);
 }
