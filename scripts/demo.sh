@@ -12,7 +12,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)"
+# Only what the tour needs: the host program, the library it loads and the map database. The tests
+# and benchmarks are built by scripts/test.sh.
+cmake --build --preset default -j "$(nproc)" --target plenaro-host plenaro plenaro-map-database
 
 host=./build/default/bin/plenaro-host
 layout=examples/sample-layout.json
@@ -27,5 +29,5 @@ mkdir -p "$out"
 # Screenshots of an earlier tour would mix with this one's.
 rm -f "$out"/*.png
 "$host" --script examples/tour.script --screenshots "$out" --save "$out/layout.json" \
-  --log "$out/calls.jsonl" "$layout"
-echo "demo: wrote the tour to $out (screenshots *.png, the changed layout.json, the call log calls.jsonl)"
+  --log "$out/calls.jsonl" --export "$out/page.pdf" "$layout"
+echo "demo: wrote the tour to $out (screenshots *.png, the changed layout.json, the call log calls.jsonl, the page page.pdf)"

@@ -303,15 +303,18 @@ void Driver::caret(const ControlRef& ref, int pos, int end) {
     settle();
 }
 
+// All the characters are given at once, as fast typing gives them, and each finds its window when
+// it is delivered: when one of them opens a modal window (a refusal's message box), the rest go to
+// that window, and the step's next line meets it.
 void Driver::type(std::string_view ansi) {
     for (size_t i = 0; i < ansi.size();) {
         size_t n = GbkCharLength(ansi, i);
         UINT code = static_cast<unsigned char>(ansi[i]);
         if (n == 2) code = (code << 8) | static_cast<unsigned char>(ansi[i + 1]);
         Screen::instance().character(code);
-        settle();
         i += n;
     }
+    settle();
 }
 
 bool Driver::isKeyName(std::string_view name) {

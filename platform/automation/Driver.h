@@ -58,7 +58,9 @@ public:
     void doubleClick(const ControlRef& ref, int row = -1);
     void focus(const ControlRef& ref);  // as the Tab key gives focus: an edit selects all
     void caret(const ControlRef& ref, int pos, int end = -1);  // character indexes; end -1: pos
-    void type(std::string_view ansi);  // one WM_CHAR a character, to the focused control
+    // One WM_CHAR a character, each to the keyboard's target when it is delivered: the focused
+    // control, or the focus of a modal window that an earlier character opened.
+    void type(std::string_view ansi);
     // Backspace, Delete, Home, End, Left, Right, Up, Down, Tab, Shift+Tab, Enter, Escape, Space,
     // Ctrl+A .. Ctrl+Z. Throws for an unknown name.
     void key(std::string_view name);

@@ -11,7 +11,9 @@ namespace {
 
 NoEventSource g_noInput;
 
-COLORREF DesktopColor() { return RGB(58, 110, 165); }
+COLORREF DesktopColor() {
+    return RGB(58, 110, 165);
+}
 
 WPARAM KeyFlags(bool shift, bool control, WPARAM buttons) {
     return buttons | (shift ? MK_SHIFT : 0) | (control ? MK_CONTROL : 0);
@@ -21,11 +23,16 @@ WPARAM KeyFlags(bool shift, bool control, WPARAM buttons) {
 // keys that are not text: Backspace, Tab, Enter, Escape, and Ctrl+letter control characters.
 UINT TranslatedCharacter(UINT vk, bool control) {
     switch (vk) {
-        case VK_BACK: return 8;
-        case VK_TAB: return control ? 0 : 9;
-        case VK_RETURN: return 13;
-        case VK_ESCAPE: return 27;
-        default: break;
+        case VK_BACK:
+            return 8;
+        case VK_TAB:
+            return control ? 0 : 9;
+        case VK_RETURN:
+            return 13;
+        case VK_ESCAPE:
+            return 27;
+        default:
+            break;
     }
     if (control && vk >= 'A' && vk <= 'Z') return vk - 'A' + 1;
     return 0;
@@ -46,9 +53,13 @@ void Screen::resize(int width, int height) {
     framebuffer_ = std::make_unique<Surface>(width_, height_);
 }
 
-EventSource& Screen::eventSource() { return source_ ? *source_ : g_noInput; }
+EventSource& Screen::eventSource() {
+    return source_ ? *source_ : g_noInput;
+}
 
-void Screen::setEventSource(EventSource* source) { source_ = source; }
+void Screen::setEventSource(EventSource* source) {
+    source_ = source;
+}
 
 void Screen::advanceClock(DWORD ms) {
     DWORD target = clock_ + ms;
@@ -63,30 +74,7 @@ void Screen::advanceClock(DWORD ms) {
 
 namespace {
 
-// Routes a mouse event at screen point p: to the capture, or to the window under the point. A click
-// on a caption's close box becomes the close command.
-void RouteMouse(POINT p, UINT msg, WPARAM flags) {
-    HWND target = GetCapture();
-    if (!target) {
-        target = WindowFromPoint(p);
-        if (!target) return;
-        Window* w = FromHandle(target);
-        Window* top = w->topLevel();
-        POINT inTop{p.x - top->rect.left, p.y - top->rect.top};
-        RECT client = top->clientRect();
-        RECT in = top->nonClientInsets();
-        OffsetRect(&client, in.left, in.top);
-        if (w == top && !PtInRect(&client, inTop)) {
-            RECT box = internal::CloseBoxRect(top);
-            if (msg == WM_LBUTTONUP && PtInRect(&box, inTop))
-                internal::PostInput(top, WM_SYSCOMMAND, SC_CLOSE, 0);
-            return;
-        }
-    }
-    POINT c = p;
-    ScreenToClient(target, &c);
-    internal::PostInput(target, msg, flags, MAKELPARAM(c.x, c.y));
-}
+using Route = internal::QueuedMessage::Route;
 
 // The focused window, unless the focus sits outside the innermost modal window: then the modal
 // window itself, so its dialog manager still sees Enter and Escape.
@@ -98,21 +86,114 @@ HWND KeyboardTarget() {
     return focus ? focus : GetActiveWindow();
 }
 
+// A top-level window dragged by its caption: the mouse press on the caption starts it, every move
+// takes the window along, the release ends it.
+struct CaptionDrag {
+    HWND window = nullptr;
+    POINT grab{};  // the pressed point, from the window's top-left corner
+} g_drag;
+
+// The caption bar of a captioned top-level window, in window coordinates, without its close box.
+bool OnCaption(Window* top, POINT inTop) {
+    if ((top->style & WS_CAPTION) != WS_CAPTION) return false;
+    RECT in = top->nonClientInsets();
+    RECT bar{in.left, in.left, top->width() - in.right, in.top};
+    RECT box = internal::CloseBoxRect(top);
+    return PtInRect(&bar, inTop) && !PtInRect(&box, inTop);
+}
+
+// Moves the dragged window with the mouse; its caption always stays on the screen, where the
+// mouse can take it again.
+void FollowDrag(POINT p) {
+    Window* w = FromHandle(g_drag.window);
+    if (!w) {
+        g_drag = {};
+        return;
+    }
+    const Screen& screen = Screen::instance();
+    constexpr int kKeepVisible = 40;
+    int x = std::clamp<int>(p.x - g_drag.grab.x, kKeepVisible - w->width(), screen.width() - kKeepVisible);
+    int y = std::clamp<int>(p.y - g_drag.grab.y, 0, screen.height() - kKeepVisible);
+    SetWindowPos(g_drag.window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A press or release outside a top-level window's client area: the close box closes it on the
+// release, the caption drags it. Only a window that takes input now reacts.
+bool NonClientMouse(internal::QueuedMessage& m, Window* top, POINT p) {
+    POINT inTop{p.x - top->rect.left, p.y - top->rect.top};
+    if (!AcceptsInput(top)) return false;
+    RECT box = internal::CloseBoxRect(top);
+    if (m.message == WM_LBUTTONUP && PtInRect(&box, inTop)) {
+        m = {top, WM_SYSCOMMAND, SC_CLOSE, 0, true, m.shift, m.control, m.alt};
+        return true;
+    }
+    if (m.message == WM_LBUTTONDOWN && OnCaption(top, inTop)) {
+        g_drag = {top, inTop};
+        SetActiveWindow(top);
+    }
+    return false;
+}
+
+// Routes a mouse event: a caption drag takes every event until the release; otherwise the capture
+// or the window under the point gets it in its client coordinates.
+bool RouteMouse(internal::QueuedMessage& m) {
+    POINT p = m.point;
+    if (g_drag.window) {
+        if (m.message == WM_MOUSEMOVE) FollowDrag(p);
+        if (m.message == WM_LBUTTONUP) g_drag = {};
+        return false;
+    }
+    HWND target = GetCapture();
+    if (!target) {
+        target = WindowFromPoint(p);
+        if (!target) return false;
+        Window* w = FromHandle(target);
+        Window* top = w->topLevel();
+        POINT inTop{p.x - top->rect.left, p.y - top->rect.top};
+        RECT client = top->clientRect();
+        RECT in = top->nonClientInsets();
+        OffsetRect(&client, in.left, in.top);
+        if (w == top && !PtInRect(&client, inTop)) return NonClientMouse(m, top, p);
+    }
+    ScreenToClient(target, &p);
+    m.hwnd = target;
+    m.lParam = MAKELPARAM(p.x, p.y);
+    return true;
+}
+
 }  // namespace
+
+namespace internal {
+
+bool RouteInput(QueuedMessage& m) {
+    if (m.route == Route::Mouse) return RouteMouse(m);
+    m.hwnd = KeyboardTarget();
+    if (!m.hwnd) return false;
+    // The character of a key press goes where the press went, right after it (as the desktop's key
+    // translation posts it before the press is dispatched).
+    if (m.message == WM_KEYDOWN)
+        if (UINT ch = TranslatedCharacter(static_cast<UINT>(m.wParam), m.control))
+            Queue().push_front({m.hwnd, WM_CHAR, ch, 0, true, m.shift, m.control, m.alt});
+    return true;
+}
+
+}  // namespace internal
 
 void Screen::mouseMove(int x, int y) {
     cursor_ = POINT{x, y};
-    RouteMouse(cursor_, WM_MOUSEMOVE, KeyFlags(shift_, control_, 0));
+    internal::PostRoutedInput(Route::Mouse, WM_MOUSEMOVE, KeyFlags(shift_, control_, 0), cursor_);
 }
 
 void Screen::mouseDown(int x, int y, bool right) {
     cursor_ = POINT{x, y};
-    RouteMouse(cursor_, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, KeyFlags(shift_, control_, right ? MK_RBUTTON : MK_LBUTTON));
+    internal::PostRoutedInput(Route::Mouse, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN,
+                              KeyFlags(shift_, control_, right ? MK_RBUTTON : MK_LBUTTON), cursor_);
 }
 
 void Screen::mouseUp(int x, int y, bool right) {
     cursor_ = POINT{x, y};
-    RouteMouse(cursor_, right ? WM_RBUTTONUP : WM_LBUTTONUP, KeyFlags(shift_, control_, 0));
+    internal::PostRoutedInput(Route::Mouse, right ? WM_RBUTTONUP : WM_LBUTTONUP,
+                              KeyFlags(shift_, control_, 0), cursor_);
 }
 
 void Screen::mouseDoubleClick(int x, int y) {
@@ -124,28 +205,26 @@ void Screen::mouseDoubleClick(int x, int y) {
 
 void Screen::mouseSecondPress(int x, int y) {
     cursor_ = POINT{x, y};
-    RouteMouse(cursor_, WM_LBUTTONDBLCLK, KeyFlags(shift_, control_, MK_LBUTTON));
+    internal::PostRoutedInput(Route::Mouse, WM_LBUTTONDBLCLK, KeyFlags(shift_, control_, MK_LBUTTON),
+                              cursor_);
 }
 
 void Screen::keyDown(UINT vk) {
     if (vk == VK_SHIFT) shift_ = true;
     if (vk == VK_CONTROL) control_ = true;
     if (vk == VK_MENU) alt_ = true;
-    HWND target = KeyboardTarget();
-    if (!target) return;
-    internal::PostInput(target, WM_KEYDOWN, vk, 0);
-    if (UINT ch = TranslatedCharacter(vk, control_)) internal::PostInput(target, WM_CHAR, ch, 0);
+    internal::PostRoutedInput(Route::Keyboard, WM_KEYDOWN, vk);
 }
 
 void Screen::keyUp(UINT vk) {
     if (vk == VK_SHIFT) shift_ = false;
     if (vk == VK_CONTROL) control_ = false;
     if (vk == VK_MENU) alt_ = false;
-    if (HWND target = KeyboardTarget()) internal::PostInput(target, WM_KEYUP, vk, 0);
+    internal::PostRoutedInput(Route::Keyboard, WM_KEYUP, vk);
 }
 
 void Screen::character(UINT code) {
-    if (HWND target = KeyboardTarget()) internal::PostInput(target, WM_CHAR, code, 0);
+    internal::PostRoutedInput(Route::Keyboard, WM_CHAR, code);
 }
 
 const Surface& Screen::compose() {
@@ -158,9 +237,12 @@ const Surface& Screen::compose() {
     return *framebuffer_;
 }
 
-bool Screen::snapshot(const std::string& pngPath) { return compose().writePng(pngPath); }
+bool Screen::snapshot(const std::string& pngPath) {
+    return compose().writePng(pngPath);
+}
 
 void Screen::reset() {
+    g_drag = {};
     internal::ResetWindowSystem();
     internal::ForgetAllTimers();
     ReleaseCapture();

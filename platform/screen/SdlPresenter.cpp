@@ -77,12 +77,30 @@ void SendText(const char* utf8) {
     }
 }
 
+// Without a display SDL falls back to video drivers that show nothing, and a window nobody sees
+// would wait for input for ever. They are taken only when SDL_VIDEODRIVER names them.
+bool ShowsNothing(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+bool AskedFor(const char* driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return asked && std::strstr(asked, driver) != nullptr;
+}
+
 }  // namespace
 
 SdlPresenter::SdlPresenter(Options options) : options_(std::move(options)) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (const char* driver = SDL_GetCurrentVideoDriver(); ShowsNothing(driver) && !AskedFor(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(
+            "cannot open a window: there is no display (DISPLAY and WAYLAND_DISPLAY name none SDL can "
+            "use; its only video driver left, \"" +
+            std::string(driver) + "\", shows nothing)");
+    }
     // The first window keeps the video subsystem (and the display libraries it loads) for the rest
     // of the process, so later windows neither reload them nor leave their caches behind.
     static bool kept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -138,6 +156,17 @@ void SdlPresenter::postText(const std::string& utf8) {
         e.text.text[n] = 0;
         SDL_PushEvent(&e);
         i += n;
+    }
+}
+
+void SdlPresenter::postKey(const char* sdlKeyName) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.windowID = SDL_GetWindowID(window_);
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = SDL_GetKeyFromName(sdlKeyName);
+        SDL_PushEvent(&e);
     }
 }
 

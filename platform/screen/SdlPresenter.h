@@ -29,7 +29,9 @@ public:
         bool endWithScript = false;           // when the script is done, end instead of taking real input
     };
 
-    // Opens the window; throws std::runtime_error when there is no display to open it on.
+    // Opens the window; throws std::runtime_error when there is no display to open it on. SDL's
+    // drivers that show nothing (offscreen, dummy) count as no display unless SDL_VIDEODRIVER asks
+    // for them, as tests do.
     explicit SdlPresenter(Options options);
     ~SdlPresenter() override;
     SdlPresenter(const SdlPresenter&) = delete;
@@ -41,9 +43,11 @@ public:
     bool closed() const { return closed_; }
 
     // Puts events on SDL's queue as the display would deliver them, so tests can drive the
-    // translation of real input without a person: a left click, UTF-8 text, the close request.
+    // translation of real input without a person: a left click, UTF-8 text, a key pressed and
+    // released (by SDL's key name: "Return", "Escape", "Tab", ...), the close request.
     void postClick(int x, int y);
     void postText(const std::string& utf8);
+    void postKey(const char* sdlKeyName);
     void postClose();
 
 private:

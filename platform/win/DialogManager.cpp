@@ -14,9 +14,13 @@
 
 namespace {
 
-bool Eligible(plat::Window* w) { return !w->destroyed && w->isVisibleSelf() && w->isEnabledSelf(); }
+bool Eligible(plat::Window* w) {
+    return !w->destroyed && w->isVisibleSelf() && w->isEnabledSelf();
+}
 
-bool IsControlParent(plat::Window* w) { return (w->exStyle & WS_EX_CONTROLPARENT) != 0; }
+bool IsControlParent(plat::Window* w) {
+    return (w->exStyle & WS_EX_CONTROLPARENT) != 0;
+}
 
 // Every visible, enabled control of the dialog in tab order, looking into nested control parents
 // (property pages) instead of stopping at them.
@@ -30,13 +34,18 @@ void CollectControls(plat::Window* parent, std::vector<plat::Window*>& out) {
     }
 }
 
-bool IsTabStop(plat::Window* w) { return (w->style & WS_TABSTOP) != 0; }
-
-UINT DlgCode(HWND hwnd, const MSG* msg) {
-    return static_cast<UINT>(SendMessageA(hwnd, WM_GETDLGCODE, msg ? msg->wParam : 0, reinterpret_cast<LPARAM>(msg)));
+bool IsTabStop(plat::Window* w) {
+    return (w->style & WS_TABSTOP) != 0;
 }
 
-bool IsRadio(HWND hwnd) { return (DlgCode(hwnd, nullptr) & DLGC_RADIOBUTTON) != 0; }
+UINT DlgCode(HWND hwnd, const MSG* msg) {
+    return static_cast<UINT>(
+        SendMessageA(hwnd, WM_GETDLGCODE, msg ? msg->wParam : 0, reinterpret_cast<LPARAM>(msg)));
+}
+
+bool IsRadio(HWND hwnd) {
+    return (DlgCode(hwnd, nullptr) & DLGC_RADIOBUTTON) != 0;
+}
 
 bool IsPushButton(HWND hwnd) {
     return (DlgCode(hwnd, nullptr) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
@@ -51,7 +60,8 @@ std::vector<plat::Window*> GroupOf(plat::Window* ctl) {
     auto it = std::find_if(sibs.begin(), sibs.end(), [&](auto& s) { return s.get() == ctl; });
     if (it == sibs.end()) return group;
     auto start = it;
-    while (start != sibs.begin() && !((*start)->style & WS_GROUP)) --start;
+    while (start != sibs.begin() && !((*start)->style & WS_GROUP))
+        --start;
     for (auto g = start; g != sibs.end(); ++g) {
         if (g != start && ((*g)->style & WS_GROUP)) break;
         group.push_back(g->get());
@@ -99,7 +109,55 @@ void PressCancel(HWND dlg) {
     SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
 }
 
+// ---- the default-button frame ----------------------------------------------------------------------
+//
+//   focus moves to                 the frame goes to
+//   a push button                  that button
+//   another push-like control      no button (Enter presses the focused control)
+//   anything else                  the dialog's default button (DM_GETDEFID)
+
+// A plain push button, which draws the frame by its style; owner-drawn buttons draw their own.
+bool ShowsDefaultFrame(plat::Window* w) {
+    DWORD type = w->style & BS_TYPEMASK;
+    return w->className == "Button" && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+}
+
+void CollectFrameButtons(plat::Window* parent, std::vector<plat::Window*>& out) {
+    for (auto& c : parent->children) {
+        if (c->destroyed) continue;
+        if (ShowsDefaultFrame(c.get())) out.push_back(c.get());
+        CollectFrameButtons(c.get(), out);
+    }
+}
+
+void SetDefaultLook(plat::Window* button, bool isDefault) {
+    DWORD type = isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    if ((button->style & BS_TYPEMASK) == type) return;
+    DWORD style = (button->style & 0xFFFF & ~static_cast<DWORD>(BS_TYPEMASK)) | type;
+    SendMessageA(button, BM_SETSTYLE, style, TRUE);
+}
+
 }  // namespace
+
+namespace plat::internal {
+
+void MoveDefaultFrameWithFocus(HWND focus) {
+    Window* dlg = FromHandle(GetAncestorTopLevel(focus));
+    if (!dlg || !dlg->isDialog || focus == dlg) return;
+    HWND framed = nullptr;
+    if (IsPushButton(focus)) {
+        framed = ShowsDefaultFrame(FromHandle(focus)) ? focus : nullptr;
+    } else {
+        int id = LOWORD(static_cast<std::uintptr_t>(SendMessageA(dlg, DM_GETDEFID, 0, 0)));
+        framed = FindDescendant(dlg, id);
+    }
+    std::vector<Window*> buttons;
+    CollectFrameButtons(dlg, buttons);
+    for (Window* b : buttons)
+        SetDefaultLook(b, b == framed);
+}
+
+}  // namespace plat::internal
 
 HWND GetNextDlgTabItem(HWND dlg, HWND ctl, BOOL previous) {
     plat::Window* d = plat::FromHandle(dlg);
@@ -109,7 +167,8 @@ HWND GetNextDlgTabItem(HWND dlg, HWND ctl, BOOL previous) {
     if (std::none_of(all.begin(), all.end(), IsTabStop)) return nullptr;
     // The control itself, or its ancestor among the dialog's controls (the edit inside a combo box).
     auto pos = all.end();
-    for (plat::Window* a = plat::FromHandle(ctl); a && a != d && pos == all.end(); a = a->isChild() ? a->parent : nullptr)
+    for (plat::Window* a = plat::FromHandle(ctl); a && a != d && pos == all.end();
+         a = a->isChild() ? a->parent : nullptr)
         pos = std::find(all.begin(), all.end(), a);
     size_t n = all.size();
     if (pos == all.end()) {
@@ -171,7 +230,9 @@ bool DialogManagerHandles(HWND dlg, const MSG& msg) {
             plat::Window* from = plat::FromHandle(focus);
             auto group = from ? GroupOf(from) : std::vector<plat::Window*>{};
             for (size_t guard = 0; next && next != focus && guard < 64; ++guard) {
-                if (std::find(group.begin(), group.end(), plat::FromHandle(next)) == group.end() || !IsRadio(focus)) break;
+                if (std::find(group.begin(), group.end(), plat::FromHandle(next)) == group.end() ||
+                    !IsRadio(focus))
+                    break;
                 next = GetNextDlgTabItem(dlg, next, back);
             }
             if (next && IsRadio(next)) next = CheckedRadioOfGroup(next);
@@ -190,9 +251,14 @@ bool DialogManagerHandles(HWND dlg, const MSG& msg) {
             }
             return true;
         }
-        case VK_RETURN: PressDefault(dlg); return true;
-        case VK_ESCAPE: PressCancel(dlg); return true;
-        default: return false;
+        case VK_RETURN:
+            PressDefault(dlg);
+            return true;
+        case VK_ESCAPE:
+            PressCancel(dlg);
+            return true;
+        default:
+            return false;
     }
 }
 

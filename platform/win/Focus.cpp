@@ -35,10 +35,13 @@ HWND SetFocus(HWND hwnd) {
     if (old && plat::FromHandle(old)) SendMessageA(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
     // A kill-focus handler may move the focus on; only the window still focused hears of it.
     if (hwnd && g_focus == hwnd) SendMessageA(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+    if (hwnd && g_focus == hwnd) plat::internal::MoveDefaultFrameWithFocus(hwnd);
     return old;
 }
 
-HWND GetFocus() { return plat::FromHandle(g_focus) ? g_focus : nullptr; }
+HWND GetFocus() {
+    return plat::FromHandle(g_focus) ? g_focus : nullptr;
+}
 
 HWND SetCapture(HWND hwnd) {
     HWND old = g_capture;
@@ -54,9 +57,13 @@ BOOL ReleaseCapture() {
     return TRUE;
 }
 
-HWND GetCapture() { return plat::FromHandle(g_capture) ? g_capture : nullptr; }
+HWND GetCapture() {
+    return plat::FromHandle(g_capture) ? g_capture : nullptr;
+}
 
-HWND GetActiveWindow() { return plat::FromHandle(g_active) ? g_active : nullptr; }
+HWND GetActiveWindow() {
+    return plat::FromHandle(g_active) ? g_active : nullptr;
+}
 
 HWND SetActiveWindow(HWND hwnd) {
     HWND old = GetActiveWindow();

@@ -18,6 +18,12 @@ void PostInput(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     Queue().push_back({hwnd, msg, wp, lp, true, screen.shiftDown(), screen.controlDown(), screen.altDown()});
 }
 
+void PostRoutedInput(QueuedMessage::Route route, UINT msg, WPARAM wp, POINT point) {
+    PostInput(nullptr, msg, wp, 0);
+    Queue().back().route = route;
+    Queue().back().point = point;
+}
+
 KeyStateOverride& DispatchKeyState() {
     static KeyStateOverride state;
     return state;
@@ -25,9 +31,9 @@ KeyStateOverride& DispatchKeyState() {
 
 void DropMessagesFor(HWND hwnd) {
     auto& q = Queue();
-    q.erase(std::remove_if(q.begin(), q.end(), [&](const QueuedMessage& m) { return m.hwnd == hwnd; }), q.end());
+    q.erase(std::remove_if(q.begin(), q.end(), [&](const QueuedMessage& m) { return m.hwnd == hwnd; }),
+            q.end());
 }
-
 
 }  // namespace plat::internal
 
@@ -74,13 +80,17 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             out[n] = 0;
             return n;
         }
-        case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
+        case WM_GETTEXTLENGTH:
+            return static_cast<LRESULT>(w->text.size());
         case WM_SETFONT:
             w->font = reinterpret_cast<HFONT>(wp);
             if (LOWORD(static_cast<std::uintptr_t>(lp))) InvalidateRect(hwnd, nullptr, TRUE);
             return 0;
-        case WM_GETFONT: return reinterpret_cast<LRESULT>(w->font);
-        case WM_NCPAINT: plat::internal::PaintNonClient(hwnd); return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(w->font);
+        case WM_NCPAINT:
+            plat::internal::PaintNonClient(hwnd);
+            return 0;
         case WM_PAINT: {
             PAINTSTRUCT ps;
             BeginPaint(hwnd, &ps);
@@ -94,7 +104,9 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             FillRect(reinterpret_cast<HDC>(wp), &r, brush);
             return 1;
         }
-        case WM_CLOSE: DestroyWindow(hwnd); return 0;
+        case WM_CLOSE:
+            DestroyWindow(hwnd);
+            return 0;
         case WM_SYSCOMMAND:
             if ((wp & 0xFFF0) == SC_CLOSE) SendMessageA(hwnd, WM_CLOSE, 0, 0);
             return 0;
@@ -110,7 +122,9 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             SetTextColor(reinterpret_cast<HDC>(wp), GetSysColor(COLOR_WINDOWTEXT));
             SetBkColor(reinterpret_cast<HDC>(wp), GetSysColor(COLOR_BTNFACE));
             return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-        case WM_GETDLGCODE: return 0;
-        default: return 0;
+        case WM_GETDLGCODE:
+            return 0;
+        default:
+            return 0;
     }
 }

@@ -24,20 +24,8 @@ bool IsEffectivelyEnabled(plat::Window* w) {
     return true;
 }
 
-// Input reaches only the innermost modal window, the popups it owns, and their children.
-bool InputAllowed(HWND target) {
-    plat::Window* w = plat::FromHandle(target);
-    if (!w || !IsEffectivelyEnabled(w)) return false;
-    HWND modal = plat::InnermostModalWindow();
-    if (!modal) return true;
-    plat::Window* top = w->topLevel();
-    for (plat::Window* o = top; o; o = o->owner)
-        if (o == plat::FromHandle(modal)) return true;
-    return false;
-}
-
 void DispatchInput(const plat::internal::QueuedMessage& q) {
-    if (!InputAllowed(q.hwnd)) return;
+    if (!plat::AcceptsInput(q.hwnd)) return;
     auto& keys = plat::internal::DispatchKeyState();
     auto saved = keys;
     keys = {true, q.shift, q.control, q.alt};
@@ -61,10 +49,13 @@ bool DispatchOne() {
     if (q.empty()) return false;
     plat::internal::QueuedMessage m = q.front();
     q.pop_front();
-    if (m.input)
-        DispatchInput(m);
-    else if (m.hwnd)
+    if (m.input) {
+        // Routed input finds its window now, so what follows a modal window's opening goes to it.
+        bool routed = m.route == plat::internal::QueuedMessage::Route::None || plat::internal::RouteInput(m);
+        if (routed) DispatchInput(m);
+    } else if (m.hwnd) {
         SendMessageA(m.hwnd, m.message, m.wParam, m.lParam);
+    }
     return true;
 }
 
@@ -82,14 +73,30 @@ void Cancel(HWND modal) {
 
 namespace plat {
 
+// Input reaches only the innermost modal window, the popups it owns, and their children; never a
+// disabled window.
+bool AcceptsInput(HWND target) {
+    Window* w = FromHandle(target);
+    if (!w || !IsEffectivelyEnabled(w)) return false;
+    HWND modal = InnermostModalWindow();
+    if (!modal) return true;
+    for (Window* o = w->topLevel(); o; o = o->owner)
+        if (o == FromHandle(modal)) return true;
+    return false;
+}
+
 HWND InnermostModalWindow() {
     auto& s = ModalStack();
     return s.empty() ? nullptr : s.back();
 }
 
-int ModalDepth() { return static_cast<int>(ModalStack().size()); }
+int ModalDepth() {
+    return static_cast<int>(ModalStack().size());
+}
 
-void SetPreTranslateHook(PreTranslateHook hook) { g_preTranslate = hook; }
+void SetPreTranslateHook(PreTranslateHook hook) {
+    g_preTranslate = hook;
+}
 
 bool internal::PreTranslate(MSG& msg) {
     return g_preTranslate && g_preTranslate(msg);
@@ -104,7 +111,8 @@ void EndModalLoop(HWND modal, LRESULT result) {
 
 bool PumpPending() {
     bool any = false;
-    while (DispatchOne()) any = true;
+    while (DispatchOne())
+        any = true;
     if (internal::PaintPending()) {
         any = true;
         Screen::instance().eventSource().present();

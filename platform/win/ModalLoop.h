@@ -21,6 +21,9 @@ void EndModalLoop(HWND modal, LRESULT result);
 // The innermost window a modal loop is running for, or null.
 HWND InnermostModalWindow();
 int ModalDepth();
+// Whether input may reach the window now: it is enabled (with its parents), and it belongs to the
+// innermost modal window, to a popup that window owns, or no modal loop runs.
+bool AcceptsInput(HWND hwnd);
 
 // Called for every input message before the dialog manager sees it; returns true when it handled
 // the message. The framework classes install theirs (pre-translation by window object).

@@ -44,6 +44,21 @@ HDC MakeDC(plat::Window* w, POINT origin, RECT clip) {
     return dc;
 }
 
+void MarkTree(plat::Window* w, RECT area, bool erase);
+
+// Children inside `area` (w's client coordinates) are painted over by w, so they repaint too.
+void MarkChildrenUnder(plat::Window* w, RECT area) {
+    for (auto& c : w->children) {
+        if (c->destroyed || !c->isVisibleSelf()) continue;
+        RECT cr = Intersect(area, c->rect);
+        if (IsRectEmpty(&cr)) continue;
+        c->needsNcPaint = true;
+        RECT in = c->nonClientInsets();
+        OffsetRect(&cr, -c->rect.left - in.left, -c->rect.top - in.top);
+        MarkTree(c.get(), cr, true);
+    }
+}
+
 void MarkTree(plat::Window* w, RECT area, bool erase) {
     RECT client = w->clientRect();
     RECT r = Intersect(area, client);
@@ -55,16 +70,7 @@ void MarkTree(plat::Window* w, RECT area, bool erase) {
         w->needsPaint = true;
         w->needsErase = w->needsErase || erase;
     }
-    // Children inside the area are painted over by this window, so they repaint too.
-    for (auto& c : w->children) {
-        if (c->destroyed || !c->isVisibleSelf()) continue;
-        RECT cr = Intersect(area, c->rect);
-        if (IsRectEmpty(&cr)) continue;
-        c->needsNcPaint = true;
-        RECT in = c->nonClientInsets();
-        OffsetRect(&cr, -c->rect.left - in.left, -c->rect.top - in.top);
-        MarkTree(c.get(), cr, true);
-    }
+    MarkChildrenUnder(w, area);
 }
 
 // `pumped`: painted by the message loop, whose WM_PAINT goes through pre-translation like any
@@ -83,9 +89,13 @@ bool PaintTree(plat::Window* w, bool pumped) {
         plat::internal::PreTranslate(msg);
     }
     if (w->needsPaint && !w->destroyed) {
+        RECT area = w->updateRect;
         SendMessageA(w, WM_PAINT, 0, 0);
         w->needsPaint = false;  // a handler that did not validate is not asked again and again
         painted = true;
+        // A child that painted itself since the area was invalidated (UpdateWindow, RedrawWindow)
+        // was just painted over: it paints again below.
+        if (!w->destroyed) MarkChildrenUnder(w, area);
     }
     // Copy: a paint handler may create or destroy children.
     auto children = w->children;
@@ -185,7 +195,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     ps->hdc = dc;
     ps->rcPaint = update;
     ps->fErase = FALSE;
-    if (erase && dc) ps->fErase = SendMessageA(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) ? FALSE : TRUE;
+    if (erase && dc)
+        ps->fErase = SendMessageA(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) ? FALSE : TRUE;
     return dc;
 }
 

@@ -111,7 +111,7 @@ BOOL ScreenToClient(HWND hwnd, POINT* p);
 int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count);
 BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle);
 HWND ChildWindowFromPoint(HWND parent, POINT p);  // p in parent's client coordinates
-HWND WindowFromPoint(POINT p);  // screen coordinates
+HWND WindowFromPoint(POINT p);                    // screen coordinates
 
 // ---- focus, capture, activation -----------------------------------------------------------------
 HWND SetFocus(HWND hwnd);
@@ -131,7 +131,7 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN rgn, UINT flags);
 BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase);
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
-HDC GetDC(HWND hwnd);  // draws onto the top-level surface, clipped to hwnd's client area
+HDC GetDC(HWND hwnd);        // draws onto the top-level surface, clipped to hwnd's client area
 HDC GetWindowDC(HWND hwnd);  // the same over the whole window, frame included
 int ReleaseDC(HWND hwnd, HDC dc);
 HWND WindowFromDC(HDC dc);
@@ -155,7 +155,7 @@ BOOL IsDialogMessageA(HWND dlg, UINT msg, WPARAM wp, LPARAM lp);
 HWND GetNextDlgTabItem(HWND dlg, HWND ctl, BOOL previous);
 HWND GetNextDlgGroupItem(HWND dlg, HWND ctl, BOOL previous);
 BOOL MapDialogRect(HWND dlg, RECT* rect);  // dialog units to pixels
-LONG GetDialogBaseUnits();  // LOWORD horizontal, HIWORD vertical base unit in pixels
+LONG GetDialogBaseUnits();                 // LOWORD horizontal, HIWORD vertical base unit in pixels
 LRESULT DefDlgProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 #define DefDlgProc DefDlgProcA
 int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);
@@ -177,6 +177,11 @@ BOOL SetCaretPos(int x, int y);  // client coordinates of the caret's window
 BOOL GetCaretPos(POINT* p);
 BOOL ShowCaret(HWND hwnd);
 BOOL HideCaret(HWND hwnd);
+namespace plat {
+// Whether hwnd's caret is in the shown half of its blink. It blinks on the screen's clock: shown
+// when it is made or moved, then hidden and shown again every 530 ms.
+bool CaretBlinkShown(HWND hwnd);
+}  // namespace plat
 
 // ---- clipboard (text only) ----------------------------------------------------------------------
 namespace plat {

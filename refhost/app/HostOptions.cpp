@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "refhost/view/PageExport.h"
+
 namespace refhost::app {
 namespace {
 
@@ -45,6 +47,22 @@ const std::map<std::string, Setter>& ValueOptions() {
              o.stepDelayMs = static_cast<int>(ms);
              return "";
          }},
+        {"--dpi",
+         [](HostOptions& o, const std::string& v) -> std::string {
+             long long dpi = 0;
+             if (!ReadInteger(v, view::kMinExportDpi, view::kMaxExportDpi, &dpi))
+                 return "needs dots per inch from " + std::to_string(view::kMinExportDpi) + " to " +
+                        std::to_string(view::kMaxExportDpi) + ", not \"" + v + "\"";
+             o.dpi = static_cast<int>(dpi);
+             return "";
+         }},
+        {"--export",
+         [](HostOptions& o, const std::string& v) -> std::string {
+             if (v.empty()) return "needs a non-empty value";
+             if (!view::ExportFormatOf(v)) return v + ": the file must end in .pdf, .svg or .png";
+             o.exportFile = v;
+             return "";
+         }},
         {"--script", Text(&HostOptions::script)},
         {"--screenshots", Text(&HostOptions::screenshots)},
         {"--save", Text(&HostOptions::save)},
@@ -54,8 +72,10 @@ const std::map<std::string, Setter>& ValueOptions() {
 }
 
 const std::map<std::string, bool HostOptions::*>& Switches() {
-    static const std::map<std::string, bool HostOptions::*> switches = {
-        {"--list", &HostOptions::list}, {"--window", &HostOptions::window}, {"--help", &HostOptions::help}};
+    static const std::map<std::string, bool HostOptions::*> switches = {{"--list", &HostOptions::list},
+                                                                        {"--window", &HostOptions::window},
+                                                                        {"--help", &HostOptions::help},
+                                                                        {"--version", &HostOptions::version}};
     return switches;
 }
 
@@ -115,7 +135,12 @@ ParsedOptions ParseHostOptions(const std::vector<std::string>& args) {
             return parsed;
         }
     }
-    if (o.help) return parsed;
+    if (o.help || o.version) return parsed;
+    if (seen["--dpi"] &&
+        (o.exportFile.empty() || view::ExportFormatOf(o.exportFile) != view::ExportFormat::kPng)) {
+        parsed.error = "--dpi is the resolution of a PNG export: give it with --export FILE.png";
+        return parsed;
+    }
     if (positional.empty()) {
         parsed.error = "no layout document given";
     } else if (positional.size() > 1) {
@@ -145,7 +170,11 @@ Options:
   --screenshots DIR   folder where the script's `shot` lines write (created if missing)
   --save FILE         write the document to FILE after the run
   --log FILE          write the call log to FILE after the run, one JSON object a line
+  --export FILE       write the page after the run (alone, or after the script or the window)
+                      at its real size: FILE.pdf or FILE.svg in points, FILE.png in pixels
+  --dpi N             the resolution of a PNG export, 10 to 1200 (default 150)
   --help              show this text
+  --version           show the version
 
 Without --script and without --window the run is headless with no input: a sheet opened with
 --element is cancelled at once. That is useful with --list, or to check that cancelling gives

@@ -20,7 +20,10 @@ struct HostOptions {
     std::string screenshots;      // folder of the script's `shot` lines
     std::string save;             // where the document goes after the run
     std::string log;              // where the call log goes (JSON lines)
+    std::string exportFile;       // where the page goes after the run: .pdf, .svg or .png
+    int dpi = 150;                // the resolution of a PNG export
     bool help = false;
+    bool version = false;         // print the version
 
     // A run that can open a sheet needs the library; listing the elements does not.
     bool opensSheets() const { return element.has_value() || !script.empty() || window; }

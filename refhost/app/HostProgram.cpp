@@ -19,11 +19,13 @@
 #include "refhost/app/PageView.h"
 #include "refhost/app/PlenaroLibrary.h"
 #include "refhost/app/SheetLauncher.h"
+#include "refhost/app/ViewGestures.h"
+#include "refhost/dialogs/InteractiveDialogs.h"
 #include "refhost/document/LayoutDocument.h"
 #include "refhost/model/MessageManager.h"
 #include "refhost/services/CallLog.h"
 #include "refhost/services/Responders.h"
-#include "refhost/dialogs/InteractiveDialogs.h"
+#include "refhost/view/PageExport.h"
 
 namespace refhost::app {
 namespace {
@@ -83,6 +85,8 @@ std::string CheckOutputs(const HostOptions& o) {
         if (std::string p = OutputProblem("--save", o.save); !p.empty()) return p;
     if (!o.log.empty())
         if (std::string p = OutputProblem("--log", o.log); !p.empty()) return p;
+    if (!o.exportFile.empty())
+        if (std::string p = OutputProblem("--export", o.exportFile); !p.empty()) return p;
     return "";
 }
 
@@ -171,14 +175,18 @@ void HostRun::play(SheetLauncher& sheets, PageView& view, plat::SdlPresenter* pr
     // A host dialog with no queued answer opens for real: a person answers it in the window, a
     // script with its steps.
     if (presenter || scripted) InstallInteractiveDialogs();
+    // A person zooms and pans; a script's screenshots keep the page where it is.
+    std::optional<ViewGestures> gestures;
+    if (presenter && !scripted) gestures.emplace(view);
     if (options_.element) sheets.open(*options_.element, nullptr);
     view.run();
 }
 
 int HostRun::run() {
     SheetLauncher sheets(document_);
-    PageView view(document_, fs::path(options_.layout).filename().string() + Utf8(u8" - 版面"),
-                  [&sheets](LONG key) { sheets.open(key, nullptr); });
+    PageView view(
+        document_, fs::path(options_.layout).filename().string() + Utf8(u8" - 版面"),
+        [&sheets](LONG key) { sheets.open(key, nullptr); }, fs::path(options_.layout).parent_path());
     sheets.setAroundSheet([&view](LONG key) { view.showEdited(key); });
     if (!options_.screenshots.empty()) driver_.setShotFolder(options_.screenshots);
     // The script is checked before anything else is tried, so all its faults show in one go.
@@ -212,7 +220,8 @@ int HostRun::outcome(const SheetLauncher& sheets) {
     return kExitDone;
 }
 
-// Writes the call log and the document where asked; a write that fails turns a good status into 2.
+// Writes the call log, the document and the page where asked; a write that fails turns a good
+// status into 2.
 int WriteOutputs(const HostOptions& o, Document* document, int status) {
     std::string error;
     if (document != nullptr && !o.save.empty() && !SaveDocumentFile(*document, o.save, &error)) {
@@ -221,6 +230,11 @@ int WriteOutputs(const HostOptions& o, Document* document, int status) {
     }
     if (!o.log.empty() && !CallLog::instance().writeTo(o.log, &error)) {
         Complain("--log " + o.log + ": " + error);
+        if (status == kExitDone) status = kExitUsage;
+    }
+    if (document != nullptr && !o.exportFile.empty() &&
+        !view::ExportPage(*document, fs::path(o.layout).parent_path(), o.exportFile, o.dpi, &error)) {
+        Complain("--export " + o.exportFile + ": " + error);
         if (status == kExitDone) status = kExitUsage;
     }
     return status;
@@ -237,6 +251,10 @@ int RunHost(const std::vector<std::string>& args) {
     }
     if (o.help) {
         std::cout << HelpText() << std::flush;
+        return kExitDone;
+    }
+    if (o.version) {
+        std::cout << "plenaro-host " << PLENARO_VERSION << "\n" << std::flush;
         return kExitDone;
     }
     std::string problem = CheckInputs(o);

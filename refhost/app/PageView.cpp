@@ -13,46 +13,43 @@ namespace refhost::app {
 namespace {
 
 constexpr const char* kClassName = "PlenaroPageView";
-constexpr int kMargin = 24;      // around the paper
-constexpr int kHintHeight = 22;  // the line of help under the paper
-constexpr int kHitSlack = 3;     // pixels around a frame that still hit it (thin frames)
+constexpr int kMargin = 24;             // around the paper
+constexpr int kHintHeight = 22;         // the status line under the paper
+constexpr int kHitSlack = 3;            // pixels around a frame that still hit it (thin frames)
+constexpr double kZoomStep = 1.25;      // one wheel notch
+constexpr double kMaxPixelsPerMm = 60;  // a tenth of a millimetre stays visible
+constexpr double kMinZoomOfFit = 0.2;   // the page never shrinks to a dot
+constexpr int kKeepVisible = 40;        // pixels of the paper that panning leaves in the window
 
 const COLORREF kDesk = RGB(118, 124, 132);
-const COLORREF kShadow = RGB(70, 74, 80);
-const COLORREF kPaper = RGB(255, 255, 255);
 const COLORREF kEdited = RGB(220, 30, 30);
 
-// One colour per kind, so frames of different kinds tell apart at a glance.
-COLORREF KindColor(LONG kind) {
-    switch (kind) {
-        case 1:
-            return RGB(0, 110, 180);  // legend
-        case 2:
-            return RGB(150, 60, 170);  // north arrow
-        case 3:
-            return RGB(200, 110, 0);  // scale bar
-        case 7:
-            return RGB(0, 140, 140);  // chart
-        case 10:
-            return RGB(0, 130, 60);  // map frame
-        case 11:
-            return RGB(90, 90, 90);  // line
-        case 12:
-            return RGB(30, 60, 200);  // title
-        case 13:
-            return RGB(170, 140, 40);  // wallpaper
-        case 14:
-            return RGB(120, 80, 40);  // picture
-        default:
-            return RGB(0, 0, 0);
-    }
-}
+const char* const kHint = "双击一个元素，打开它的属性表；滚轮缩放，Ctrl+0 适应窗口；关闭窗口即退出。";
 
-// "legend 图例 (3)" in GBK: the kind, the name, and the key a script opens it by.
-std::string FrameLabel(const Element& e) {
-    std::string label = KindName(e.kind());
-    if (!e.name().empty()) label += " " + plat::Utf8ToAnsi(e.name());
-    return label + " (" + std::to_string(e.key()) + ")";
+// The kind as the sheet's title names it.
+std::string KindTitle(LONG kind) {
+    switch (kind) {
+        case ELEMENT_LEGEND:
+            return "图例";
+        case ELEMENT_NORTHARROW:
+            return "指北针";
+        case ELEMENT_SCALEBAR:
+            return "比例尺";
+        case ELEMENT_CHART:
+            return "统计图";
+        case ELEMENT_MAPFRAME:
+            return "地图";
+        case ELEMENT_LINE:
+            return "线";
+        case ELEMENT_TITLE:
+            return "标题";
+        case ELEMENT_WALLPAPER:
+            return "墙纸";
+        case ELEMENT_PICTURE:
+            return "图片";
+        default:
+            return "元素";
+    }
 }
 
 void FillSolid(HDC dc, const RECT& r, COLORREF color) {
@@ -63,9 +60,7 @@ void FillSolid(HDC dc, const RECT& r, COLORREF color) {
 
 }  // namespace
 
-// ---- PageMapping ----------------------------------------------------------------------------------
-
-PageMapping PageMapping::Fit(const D_RECT& page, int clientWidth, int clientHeight) {
+PageMapping FitPageMapping(const D_RECT& page, int clientWidth, int clientHeight) {
     PageMapping m;
     m.page = page;
     double width = std::max(page.xmax - page.xmin, 1e-6);
@@ -78,21 +73,9 @@ PageMapping PageMapping::Fit(const D_RECT& page, int clientWidth, int clientHeig
     return m;
 }
 
-POINT PageMapping::toClient(double x, double y) const {
-    return POINT{static_cast<LONG>(std::lround(left + (x - page.xmin) * scale)),
-                 static_cast<LONG>(std::lround(top + (page.ymax - y) * scale))};
-}
-
-RECT PageMapping::toClient(const D_RECT& rect) const {
-    POINT a = toClient(rect.xmin, rect.ymax);
-    POINT b = toClient(rect.xmax, rect.ymin);
-    return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
-// ---- PageView -------------------------------------------------------------------------------------
-
-PageView::PageView(Document& document, const std::string& title, OpenHandler open)
-    : document_(document), open_(std::move(open)) {
+PageView::PageView(Document& document, const std::string& title, OpenHandler open,
+                   std::filesystem::path documentFolder)
+    : document_(document), open_(std::move(open)), painter_(document, std::move(documentFolder)) {
     static const bool registered = [] {
         WNDCLASSA wc;
         wc.lpfnWndProc = &PageView::Proc;
@@ -126,9 +109,49 @@ void PageView::showEdited(LONG key) {
 }
 
 PageMapping PageView::mapping() const {
+    if (zoomed_) return *zoomed_;
     RECT client{};
     GetClientRect(hwnd_, &client);
-    return PageMapping::Fit(document_.pageRect(), client.right, client.bottom);
+    return FitPageMapping(document_.pageRect(), client.right, client.bottom);
+}
+
+// Keeps some of the paper in the client area, so it cannot be lost off the window (and its
+// coordinates stay far from the integer range).
+void PageView::keepInView(PageMapping& m) const {
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    double width = (m.page.xmax - m.page.xmin) * m.scale, height = (m.page.ymax - m.page.ymin) * m.scale;
+    m.left = std::clamp(m.left, kKeepVisible - width, static_cast<double>(client.right - kKeepVisible));
+    m.top = std::clamp(m.top, kKeepVisible - height, static_cast<double>(client.bottom - kKeepVisible));
+}
+
+void PageView::zoomAt(POINT p, int wheelDelta) {
+    PageMapping m = mapping();
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    double fit = FitPageMapping(document_.pageRect(), client.right, client.bottom).scale;
+    D_DOT under = m.toPage(p.x, p.y);
+    double factor = std::pow(kZoomStep, static_cast<double>(wheelDelta) / WHEEL_DELTA);
+    m.scale = std::clamp(m.scale * factor, fit * kMinZoomOfFit, std::max(fit, kMaxPixelsPerMm));
+    m.left = p.x - (under.x - m.page.xmin) * m.scale;
+    m.top = p.y - (m.page.ymax - under.y) * m.scale;
+    keepInView(m);
+    zoomed_ = m;
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void PageView::panBy(int dx, int dy) {
+    PageMapping m = mapping();
+    m.left += dx;
+    m.top += dy;
+    keepInView(m);
+    zoomed_ = m;
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void PageView::fitPage() {
+    zoomed_.reset();
+    InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 std::optional<LONG> PageView::elementAt(POINT p) const {
@@ -147,6 +170,28 @@ std::optional<LONG> PageView::elementAt(POINT p) const {
         }
     }
     return best;
+}
+
+std::string PageView::statusText() const {
+    const Element* e = hovered_ ? document_.elementByKey(*hovered_) : nullptr;
+    if (e == nullptr) return kHint;
+    std::string text = KindTitle(e->kind());
+    if (!e->name().empty()) text += " “" + plat::Utf8ToAnsi(e->name()) + "”";
+    return text + " (" + std::to_string(e->key()) + ")：双击打开它的属性表";
+}
+
+RECT PageView::statusRect() const {
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    return RECT{0, client.bottom - kHintHeight - 4, client.right, client.bottom - 4};
+}
+
+void PageView::hover(POINT client) {
+    std::optional<LONG> now = elementAt(client);
+    if (now == hovered_) return;
+    hovered_ = now;
+    RECT line = statusRect();
+    InvalidateRect(hwnd_, &line, TRUE);
 }
 
 LRESULT PageView::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -169,6 +214,18 @@ LRESULT PageView::handle(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_LBUTTONDBLCLK:
             if (auto key = elementAt(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)})) open_(*key);
             return 0;
+        case WM_MOUSEMOVE:
+            hover(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+            return 0;
+        case WM_MOUSEWHEEL: {
+            POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};  // screen coordinates, as the desktop gives them
+            ScreenToClient(hwnd_, &p);
+            zoomAt(p, GET_WHEEL_DELTA_WPARAM(wp));
+            return 0;
+        }
+        case WM_KEYDOWN:
+            if (wp == '0' && GetKeyState(VK_CONTROL) < 0) fitPage();
+            return 0;
         case WM_CLOSE:
             // The window outlives its loop; the program destroys it when the run is over.
             plat::EndModalLoop(hwnd_, IDCANCEL);
@@ -181,49 +238,38 @@ LRESULT PageView::handle(UINT msg, WPARAM wp, LPARAM lp) {
     }
 }
 
-void PageView::paint(HDC dc) const {
+void PageView::paint(HDC dc) {
     RECT client{};
     GetClientRect(hwnd_, &client);
-    FillSolid(dc, client, kDesk);
     PageMapping m = mapping();
-    RECT paper = m.toClient(document_.pageRect());
-    RECT shadow = paper;
-    OffsetRect(&shadow, 4, 4);
-    FillSolid(dc, shadow, kShadow);
-    FillSolid(dc, paper, kPaper);
-    paintFrames(dc, m);
+    painter_.paintOnDesk(dc, client, m);
+    paintSelection(dc, m);
 
-    const char* hint = "双击一个元素，打开它的属性表；关闭窗口即退出。";
+    RECT line = statusRect();
+    FillSolid(dc, line, kDesk);
+    std::string status = statusText();
     HGDIOBJ oldFont = SelectObject(dc, plat::UiFont());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(255, 255, 255));
-    RECT line{0, client.bottom - kHintHeight - 4, client.right, client.bottom - 4};
-    DrawTextA(dc, hint, -1, &line, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextA(dc, status.c_str(), -1, &line, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, oldFont);
 }
 
-void PageView::paintFrames(HDC dc, const PageMapping& m) const {
-    HGDIOBJ oldFont = SelectObject(dc, plat::UiFont());
+// The element whose sheet was opened last: a dotted red rectangle just outside its frame.
+void PageView::paintSelection(HDC dc, const PageMapping& m) const {
+    const LayoutFrame* frame = edited_ ? document_.frameByKey(*edited_) : nullptr;
+    if (frame == nullptr) return;
+    RECT r = m.toClient(frame->state().rect);
+    InflateRect(&r, 2, 2);
+    HPEN pen = CreatePen(PS_DOT, 1, kEdited);
+    HGDIOBJ oldPen = SelectObject(dc, pen);
     HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-    SetBkMode(dc, OPAQUE);
-    SetBkColor(dc, kPaper);
-    for (const auto& frame : document_.frames()) {
-        const Element* e = frame->element();
-        if (e == nullptr) continue;
-        bool edited = edited_ && *edited_ == e->key();
-        COLORREF color = edited ? kEdited : KindColor(e->kind());
-        RECT r = m.toClient(frame->state().rect);
-        HPEN pen = CreatePen(frame->state().valid ? PS_SOLID : PS_DOT, edited ? 2 : 1, color);
-        HGDIOBJ oldPen = SelectObject(dc, pen);
-        Rectangle(dc, r.left, r.top, r.right + 1, r.bottom + 1);
-        SelectObject(dc, oldPen);
-        DeleteObject(pen);
-        std::string label = FrameLabel(*e);
-        SetTextColor(dc, color);
-        TextOutA(dc, r.left + 3, r.top + 2, label.c_str(), static_cast<int>(label.size()));
-    }
+    int oldMode = SetBkMode(dc, TRANSPARENT);
+    Rectangle(dc, r.left, r.top, r.right + 1, r.bottom + 1);
+    SetBkMode(dc, oldMode);
     SelectObject(dc, oldBrush);
-    SelectObject(dc, oldFont);
+    SelectObject(dc, oldPen);
+    DeleteObject(pen);
 }
 
 }  // namespace refhost::app

@@ -8,12 +8,21 @@
 
 namespace refhost::app {
 
+#ifndef PLENARO_LIBDIR_FROM_BINDIR
+#define PLENARO_LIBDIR_FROM_BINDIR "../lib"
+#endif
+
+// Installed, the library lies in the install's library folder (lib, lib64 or lib/<triplet>); in the
+// build tree, in lib beside bin.
 std::string PlenaroLibrary::DefaultPath() {
     if (const char* env = std::getenv("PLENARO_LIBRARY"); env != nullptr && *env != '\0') return env;
     std::error_code error;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return "../lib/libplenaro.so";
-    return (self.parent_path().parent_path() / "lib" / "libplenaro.so").lexically_normal().string();
+    if (error) return PLENARO_LIBDIR_FROM_BINDIR "/libplenaro.so";
+    std::filesystem::path installed = self.parent_path() / PLENARO_LIBDIR_FROM_BINDIR / "libplenaro.so";
+    std::filesystem::path built = self.parent_path() / "../lib/libplenaro.so";
+    bool useBuilt = !std::filesystem::exists(installed, error) && std::filesystem::exists(built, error);
+    return (useBuilt ? built : installed).lexically_normal().string();
 }
 
 bool PlenaroLibrary::open(const std::string& path, std::string* error) {

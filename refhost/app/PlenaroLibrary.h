@@ -1,5 +1,5 @@
-// libplenaro.so, loaded at run time: found next to the program (../lib/libplenaro.so) or where
-// PLENARO_LIBRARY points, opened with dlopen and entered through the decorated name of
+// libplenaro.so, loaded at run time: found in the library folder next to the program's
+// (../lib/libplenaro.so) or where PLENARO_LIBRARY points, opened with dlopen and entered through the decorated name of
 // `void FrameAttributteDlg(IGisDocument*, IFrameViewPort*, ICartoElement*)`.
 #pragma once
 
@@ -19,8 +19,8 @@ inline constexpr const char* kEntrySymbol =
 
 class PlenaroLibrary {
 public:
-    // The file to load: $PLENARO_LIBRARY when set, else ../lib/libplenaro.so from the program's
-    // own folder (/proc/self/exe).
+    // The file to load: $PLENARO_LIBRARY when set, else libplenaro.so in the library folder of the
+    // install (or the build tree) the program runs from (/proc/self/exe).
     static std::string DefaultPath();
 
     // Loads the file and finds the entry; false with a message naming the file and the fault.

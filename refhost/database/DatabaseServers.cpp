@@ -1,5 +1,7 @@
 #include "refhost/database/DatabaseServers.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +12,12 @@
 
 #ifndef PLENARO_DATABASE_DIR
 #define PLENARO_DATABASE_DIR "databases"
+#endif
+#ifndef PLENARO_BUILD_LIBRARY_DIR
+#define PLENARO_BUILD_LIBRARY_DIR "lib"
+#endif
+#ifndef PLENARO_DATABASE_DIR_FROM_LIBDIR
+#define PLENARO_DATABASE_DIR_FROM_LIBDIR "../share/plenaro/databases"
 #endif
 
 namespace refhost {
@@ -49,8 +57,21 @@ const DatabaseServer* DatabaseServers::find(std::string_view name) const {
     return nullptr;
 }
 
+// The library built in the build tree reads the databases the build made; an installed copy reads
+// those installed beside it, and never the build tree's.
 std::string LocalDatabaseFolder() {
-    return PLENARO_DATABASE_DIR;
+    static const std::string folder = [] {
+        namespace fs = std::filesystem;
+        Dl_info self{};
+        if (!dladdr(reinterpret_cast<void*>(&LocalDatabaseFolder), &self) || !self.dli_fname)
+            return std::string(PLENARO_DATABASE_DIR);
+        fs::path libraryFolder = fs::path(self.dli_fname).parent_path();
+        std::error_code ec;
+        if (fs::equivalent(libraryFolder, PLENARO_BUILD_LIBRARY_DIR, ec))
+            return std::string(PLENARO_DATABASE_DIR);
+        return (libraryFolder / PLENARO_DATABASE_DIR_FROM_LIBDIR).lexically_normal().string();
+    }();
+    return folder;
 }
 
 std::vector<std::string> DatabasesOf(const DatabaseServer& server) {

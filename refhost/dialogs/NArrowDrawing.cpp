@@ -13,13 +13,17 @@ namespace refhost {
 
 namespace {
 
-// The template's unit square (-0.5 to 0.5, y up) on a square of `size` pixels at `origin`.
+// The template's unit square (-0.5 to 0.5, y up) on a square of `size` pixels at `origin`,
+// turned anticlockwise by `angle` degrees about it.
 struct UnitSquare {
     POINT origin;  // the centre
     int size;
+    double angle = 0;
     POINT at(double x, double y) const {
-        return {origin.x + static_cast<LONG>(std::lround(x * size)),
-                origin.y - static_cast<LONG>(std::lround(y * size))};
+        double a = angle * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+        double tx = x * c - y * s, ty = x * s + y * c;
+        return {origin.x + static_cast<LONG>(std::lround(tx * size)),
+                origin.y - static_cast<LONG>(std::lround(ty * size))};
     }
     int length(double share) const { return static_cast<int>(std::lround(share * size)); }
 };
@@ -35,6 +39,7 @@ void DrawText(CDC& dc, const UnitSquare& u, const CNArrowItem_Ch& item, COLORREF
     LOGFONTA lf{};
     lf.lfHeight = -std::max(1, u.length(item.m_heightRatio));
     lf.lfCharSet = GB2312_CHARSET;
+    lf.lfEscapement = lf.lfOrientation = static_cast<LONG>(std::lround(u.angle * 10));
     plat::CopyToField(lf.lfFaceName, sizeof(lf.lfFaceName), "宋体");
     CFont font;
     font.CreateFontIndirect(&lf);
@@ -111,8 +116,8 @@ void DrawItem(CDC& dc, const UnitSquare& u, const CNArrowTmpl& tmpl, short index
 
 }  // namespace
 
-void DrawNArrowTemplate(CDC& dc, const CRect& box, const CNArrowTmpl& tmpl, COLORREF color) {
-    UnitSquare u{box.CenterPoint(), std::min(box.Width(), box.Height())};
+void DrawNArrowTemplate(CDC& dc, const CRect& box, const CNArrowTmpl& tmpl, COLORREF color, double angle) {
+    UnitSquare u{box.CenterPoint(), std::min(box.Width(), box.Height()), angle};
     CPen pen(PS_SOLID, 1, color);
     CPen* oldPen = dc.SelectObject(&pen);
     CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);

@@ -8,7 +8,8 @@
 
 namespace refhost {
 
-// Draws `tmpl` into the largest square centred in `box`.
-void DrawNArrowTemplate(CDC& dc, const CRect& box, const CNArrowTmpl& tmpl, COLORREF color);
+// Draws `tmpl` into the largest square centred in `box`, turned anticlockwise by `angle` degrees
+// about the square's centre.
+void DrawNArrowTemplate(CDC& dc, const CRect& box, const CNArrowTmpl& tmpl, COLORREF color, double angle = 0);
 
 }  // namespace refhost

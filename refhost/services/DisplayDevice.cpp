@@ -25,6 +25,14 @@ ordered_json PointsJson(const D_DOT* points, LONG count) {
     return out;
 }
 
+// The log's entry of a drawing call. Its arguments are made only when the log keeps them: the
+// host's own drawing (the page view, the dialogs' samples) pauses the log and draws a great deal.
+template <class MakeArgs>
+ordered_json& LogDrawing(const char* call, MakeArgs makeArgs) {
+    CallLog& log = CallLog::instance();
+    return log.paused() ? log.append(call) : log.append(call, makeArgs());
+}
+
 // Draws the polyline `pts` as dashes of `pattern` (pixels, on/off alternating), starting `phase`
 // pixels into it.
 void DrawDashed(HDC dc, const std::vector<POINT>& pts, const std::vector<double>& pattern, double phase) {
@@ -130,16 +138,18 @@ HRESULT DisplayDevice::SetDrawColour(double reserved, LONG color) {
 HRESULT DisplayDevice::DrawTextLine(double x, double y, double height, double width, const WCHAR* text,
                                     short font, short style, double angle, double spacing, LONG reserved) {
     std::u16string wide = text ? std::u16string(text) : std::u16string();
-    ordered_json& entry = CallLog::instance().append("DrawTextLine", {{"x", x},
-                                                                      {"y", y},
-                                                                      {"height", height},
-                                                                      {"width", width},
-                                                                      {"text", plat::Utf16ToUtf8(wide)},
-                                                                      {"font", font},
-                                                                      {"style", style},
-                                                                      {"angle", angle},
-                                                                      {"spacing", spacing},
-                                                                      {"reserved", reserved}});
+    ordered_json& entry = LogDrawing("DrawTextLine", [&] {
+        return ordered_json{{"x", x},
+                            {"y", y},
+                            {"height", height},
+                            {"width", width},
+                            {"text", plat::Utf16ToUtf8(wide)},
+                            {"font", font},
+                            {"style", style},
+                            {"angle", angle},
+                            {"spacing", spacing},
+                            {"reserved", reserved}};
+    });
     if (dc_ == nullptr || text == nullptr) {
         entry["refused"] = dc_ ? "no text" : "not between BeginDraw and EndDraw";
         return E_FAIL;
@@ -197,13 +207,16 @@ HRESULT DisplayDevice::DrawArea(const D_DOT* points, const LONG* counts, LONG pa
         if (counts[i] < 0) countsOk = false;
         total += counts[i];
     }
-    ordered_json args = {{"points", points && countsOk ? PointsJson(points, total) : ordered_json(nullptr)}};
-    args["counts"] = ordered_json::array();
-    for (LONG i = 0; counts && i < parts; ++i)
-        args["counts"].push_back(counts[i]);
-    args["fill"] = fill ? ToJson(*fill) : ordered_json(nullptr);
-    args["reserved"] = reserved;
-    ordered_json& entry = CallLog::instance().append("DrawArea", std::move(args));
+    ordered_json& entry = LogDrawing("DrawArea", [&] {
+        ordered_json args = {
+            {"points", points && countsOk ? PointsJson(points, total) : ordered_json(nullptr)}};
+        args["counts"] = ordered_json::array();
+        for (LONG i = 0; counts && i < parts; ++i)
+            args["counts"].push_back(counts[i]);
+        args["fill"] = fill ? ToJson(*fill) : ordered_json(nullptr);
+        args["reserved"] = reserved;
+        return args;
+    });
     if (dc_ == nullptr || points == nullptr || fill == nullptr || !countsOk) {
         entry["refused"] = dc_ ? "no points, counts or fill" : "not between BeginDraw and EndDraw";
         return E_FAIL;
@@ -254,10 +267,12 @@ HRESULT DisplayDevice::DrawArea(const D_DOT* points, const LONG* counts, LONG pa
 
 HRESULT DisplayDevice::DrawLine(const D_DOT* points, LONG count, const LINSTYLE_INFOstruct* line,
                                 LONG reserved) {
-    ordered_json& entry = CallLog::instance().append(
-        "DrawLine", {{"points", points && count > 0 ? PointsJson(points, count) : ordered_json(nullptr)},
-                     {"line", line ? ToJson(*line) : ordered_json(nullptr)},
-                     {"reserved", reserved}});
+    ordered_json& entry = LogDrawing("DrawLine", [&] {
+        return ordered_json{
+            {"points", points && count > 0 ? PointsJson(points, count) : ordered_json(nullptr)},
+            {"line", line ? ToJson(*line) : ordered_json(nullptr)},
+            {"reserved", reserved}};
+    });
     if (dc_ == nullptr || points == nullptr || line == nullptr || count < 0) {
         entry["refused"] = dc_ ? "no points or line style" : "not between BeginDraw and EndDraw";
         return E_FAIL;

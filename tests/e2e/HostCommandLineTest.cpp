@@ -19,10 +19,17 @@ const std::string kSample = SourcePath("examples/sample-layout.json");
 TEST(HostCommandLine, HelpNamesEveryOptionAndTheExitCodes) {
     HostResult r = RunHost({"--help"});
     EXPECT_EQ(r.status, 0) << r.err;
-    for (const char* option : {"--list", "--element KEY", "--script FILE", "--window", "--screenshots DIR",
-                               "--save FILE", "--log FILE", "--help", "PLENARO_LIBRARY", "headless"})
+    for (const char* option :
+         {"--list", "--element KEY", "--script FILE", "--window", "--screenshots DIR", "--save FILE",
+          "--log FILE", "--export FILE", "--dpi N", "--help", "--version", "PLENARO_LIBRARY", "headless"})
         EXPECT_THAT(r.out, HasSubstr(option));
     EXPECT_THAT(r.out, HasSubstr("3  the library did not give back a reference"));
+}
+
+TEST(HostCommandLine, VersionIsTheProjectsVersion) {
+    HostResult r = RunHost({"--version"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, ::testing::MatchesRegex("plenaro-host [0-9]+\\.[0-9]+\\.[0-9]+\n"));
 }
 
 // Listing reads the document only: it works without any library to load.

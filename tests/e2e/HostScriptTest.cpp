@@ -198,12 +198,22 @@ TEST_F(HostScript, WindowPlaysTheScriptToo) {
     EXPECT_EQ(savedFrame(5), Json::parse("[120.0, 20.0, 200.0, 28.0]"));
 }
 
+// No display: the window system named is not there, or none is named and SDL would fall back to
+// a driver that shows nothing. Either way the run is refused before any sheet opens.
 TEST_F(HostScript, WindowWithoutDisplayExitsWithTwo) {
-    HostResult r = run("open 5\nok\n", {"--window"},
-                       {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_THAT(r.err, HasSubstr("cannot open a window"));
-    EXPECT_FALSE(std::filesystem::exists(save));
+    const struct {
+        const char* driver;
+        const char* message;
+    } cases[] = {{"x11", "cannot open a window"}, {"", "cannot open a window: there is no display"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("SDL_VIDEODRIVER=") + c.driver);
+        HostResult r = run("open 5\nok\n", {"--window"},
+                           {{"SDL_VIDEODRIVER", c.driver}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_THAT(r.err, HasSubstr(c.message));
+        EXPECT_THAT(r.err, HasSubstr("--window needs a display"));
+        EXPECT_FALSE(std::filesystem::exists(save));
+    }
 }
 
 // The reference check names the object the library kept, also when no script runs.

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/win/DialogTemplate.h"
 #include "platform/win/controls/ImageList.h"
 #include "tests/support/ControlTestSupport.h"
 #include "tests/support/ToolbarImages.h"
@@ -16,7 +17,7 @@ DialogItemTemplate ReportList(int id, int x, int y, int cx, int cy) {
 }
 
 DialogItemTemplate Label(const char* text, int x, int y, int cx) {
-    return plat::dialog::Control("Static", text, IDC_STATIC, x, y, cx, 8, SS_LEFT);
+    return plat::dialog::Label(text, IDC_STATIC, x, y, cx, 8);
 }
 
 void AddColumn(HWND list, int index, const char* title, int width) {

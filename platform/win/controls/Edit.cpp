@@ -784,7 +784,7 @@ void Edit::paint(HDC dc, const RECT& client) {
         if (showSel && line.next > line.end && s0 <= line.end && s1 >= line.next)
             theme::EditRun(dc, x, y, fm.averageCharWidth(), lh, " ", true);
     }
-    if (focused()) {
+    if (focused() && CaretBlinkShown(hwnd())) {
         LRESULT pos = onPosFromChar(static_cast<long>(caret_));
         theme::Caret(dc, GET_X_LPARAM(pos), GET_Y_LPARAM(pos), lh);
     }

@@ -217,25 +217,21 @@ TEST_F(DataExchange, CheckBoxAndRadioGroupBothWays) {
 }
 
 TEST_F(DataExchange, TypingExchangedAtEveryKeystroke) {
-    // "-0.5" typed one character at a time: "-", "-0" and "-0." are refused, each with the
-    // prompt, and the caret stays at the end so typing goes on.
+    // "-0.5" typed one character at a time, each prompt answered before the next character:
+    // "-", "-0" and "-0." are refused, each with the prompt, and the caret stays at the end so
+    // typing goes on.
     ASSERT_TRUE(dlg.UpdateData(FALSE));
     dlg.exchangeOnChange = true;
     ui.focus(1001);
     std::vector<std::string> prompts(3);
-    step([&] {
-        prompts[0] = ui.messageText().value_or("");
-        ui.ok();
-    });
-    step([&] {
-        prompts[1] = ui.messageText().value_or("");
-        ui.ok();
-    });
-    step([&] {
-        prompts[2] = ui.messageText().value_or("");
-        ui.ok();
-    });
-    ui.type("-0.5");
+    for (std::string& prompt : prompts) {
+        step([&] {
+            prompt = ui.messageText().value_or("");
+            ui.ok();
+        });
+    }
+    for (const char* typed : {"-", "0", ".", "5"})
+        ui.type(typed);
 
     for (const std::string& p : prompts)
         EXPECT_EQ(uitest::Utf8(p), uitest::Utf8(afx::prompt::kReal));

@@ -8,6 +8,7 @@
 #include "platform/screen/Screen.h"
 #include "platform/win/controls/ImageList.h"
 #include "platform/win/controls/Tooltip.h"
+#include "platform/win/DialogTemplate.h"
 #include "tests/support/AfxTestSupport.h"
 #include "tests/support/ToolbarImages.h"
 #include "tests/support/UiTest.h"
@@ -79,7 +80,8 @@ protected:
     EditorDialog dlg;
 
     void SetUp() override {
-        AddDialog(TestModule(), PopupTemplate(kDialog, "图例", 200, 120, {Edit(1000, 10, 60)}));
+        plat::AddDialogTemplate(TestModule(), plat::dialog::Dialog(kDialog, "图例", 200, 120, plat::dialog::kModal | WS_VISIBLE,
+                                                                {plat::dialog::Edit(1000, 10, 60, 60, 14)}));
         plat::RegisterToolbar(TestModule(), kGroupBar, 16, 16, {kUp, kDown, 0, kDelete});
         plat::RegisterToolbar(TestModule(), kItemBar, 16, 16, {kOther});
         std::vector<unsigned char> strip = testimages::ArrowStrip(false);

@@ -1,5 +1,6 @@
 #include "GroupListDialog.h"
 
+#include "platform/win/DialogTemplate.h"
 #include "tests/support/AfxTestSupport.h"
 
 namespace listtest {
@@ -67,10 +68,9 @@ void GroupListDialog::RegisterResources() {
     list.cy = 100;
     list.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL |
                  LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED;
-    DialogTemplate t = afxtest::PopupTemplate(kDialog, "图例分组", 160, 160,
-                                              {list, afxtest::PushButton(IDCANCEL, "取消", 100, 140)});
-    t.style &= ~WS_VISIBLE;
-    afxtest::AddDialog(afxtest::TestModule(), t);
+    DialogTemplate t = plat::dialog::Dialog(kDialog, "图例分组", 160, 160, plat::dialog::kModal,
+                                            {list, plat::dialog::Button("取消", IDCANCEL, 100, 140, 50, 14)});
+    plat::AddDialogTemplate(afxtest::TestModule(), t);
     plat::RegisterToolbar(afxtest::TestModule(), kToolbar, 16, 16, {kUp, kDelete});
     plat::RegisterStrings(afxtest::TestModule(), {{static_cast<int>(kDelete), "删除\n删除分组标题"}});
 }

@@ -163,6 +163,9 @@ TEST_F(ButtonTest, DialogCodesTellTheDialogManagerWhatEachButtonIs) {
         {kGroupBox, DLGC_STATIC},
         {kLabel, DLGC_STATIC},
     };
+    // The default-button frame follows the focus between push buttons: with the focus on a check
+    // box it is on the dialog's default button, OK.
+    SetFocus(item(kCheck));
     for (const Row& r : rows)
         EXPECT_EQ(SendMessageA(item(r.id), WM_GETDLGCODE, 0, 0), static_cast<LRESULT>(r.code)) << r.id;
     SendMessageA(item(kPush), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/win/DialogTemplate.h"
 #include "platform/win/controls/ListView.h"
 #include "tests/support/ControlTestSupport.h"
 
@@ -66,10 +67,10 @@ protected:
         g_hostHook = ListHook;
         // The legend editor's lists: report view, single selection, selection always shown,
         // owner-drawn fixed rows; 108 x 100 dialog units hold the header and 7 rows of 20 pixels.
-        dlg = OpenHost({Control("SysListView32", kList, "", 10, 10, 108, 100,
+        dlg = OpenHost({plat::dialog::Control("SysListView32", "", kList, 10, 10, 108, 100,
                                 WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
                                     LVS_OWNERDRAWFIXED),
-                        Control("Edit", kOther, "", 150, 10, 60, 14, WS_TABSTOP)});
+                        plat::dialog::Control("Edit", "", kOther, 150, 10, 60, 14, WS_TABSTOP)});
         list = GetDlgItem(dlg, kList);
         column(0, "名称", 100);
         column(1, "说明", 60);

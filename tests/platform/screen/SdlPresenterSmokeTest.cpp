@@ -1,6 +1,7 @@
 // The SDL2 presenter in a real window on a virtual X display: the gallery dialog is shown, a script
-// step clicks a check box, then SDL events (text input and a mouse click) go through the
-// presenter's translation as a person's would, and closing the window cancels the dialog.
+// step clicks a check box, then SDL events (text input, keys and mouse clicks) go through the
+// presenter's translation as a person's would, also to a message box that opens between them;
+// closing the window cancels the dialog.
 //
 // The test starts its own Xvfb (it picks a free display itself), so it runs the same on a fresh CI
 // machine as on a desktop; without Xvfb it uses $DISPLAY, and without either it is skipped.
@@ -17,6 +18,7 @@
 
 #include "platform/screen/Screen.h"
 #include "platform/screen/SdlPresenter.h"
+#include "platform/win/ModalLoop.h"
 #include "platform/win/WinApi.h"
 #include "tests/support/Gallery.h"
 #include "tests/support/UiTest.h"
@@ -167,6 +169,47 @@ TEST_F(SdlSmoke, EndsWithTheScriptWhenAskedTo) {
     EXPECT_EQ(RunGallery(), IDCANCEL);
     EXPECT_EQ(g_seen.checked, BST_CHECKED);
     EXPECT_FALSE(source.failed()) << "the end of the script is the end of the run, not a failure";
+}
+
+// The gallery's edit refuses a letter with a message box. Text and a Return given in one burst
+// through SDL: the letter opens the box, the text after it and the Return go to the box, whose OK
+// the Return presses; the edit keeps what it held when the box opened.
+int g_prompts = 0;
+LRESULT PromptingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_TIMER) {  // the input never arrived: the box and the gallery end
+        if (HWND box = plat::InnermostModalWindow(); box && box != hwnd) EndDialog(box, IDCANCEL);
+        EndDialog(hwnd, -2);
+        return TRUE;
+    }
+    if (msg == WM_COMMAND && LOWORD(wp) == kGalleryEdit && HIWORD(wp) == EN_CHANGE) {
+        char text[64] = "";
+        GetDlgItemTextA(hwnd, kGalleryEdit, text, sizeof text);
+        if (std::string(text).find_first_not_of("0123456789") != std::string::npos) {
+            ++g_prompts;
+            MessageBoxA(hwnd, "请输入一个数。", "提示", MB_OK);
+        }
+        return TRUE;
+    }
+    return SmokeProc(hwnd, msg, wp, lp);
+}
+
+TEST_F(SdlSmoke, TextAfterAMessageBoxOpenedGoesToTheBox) {
+    plat::SdlPresenter presenter({.title = "smoke", .script = &source, .stepDelayMs = 0});
+    plat::Screen::instance().setEventSource(&presenter);
+    g_prompts = 0;
+    script(u8"focus \"单行:\"\n");
+    step([&] {
+        SetTimer(ui.window(), 1, 10000, nullptr);
+        presenter.postText("12x34");
+        presenter.postKey("Return");  // answers the box
+        RECT ok;
+        GetWindowRect(ui.find(IDOK), &ok);
+        presenter.postClick((ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2);
+    });
+    DialogTemplate t = GalleryTemplate();
+    EXPECT_EQ(DialogBoxIndirectParamA(nullptr, &t, nullptr, PromptingProc, 0), IDOK);
+    EXPECT_EQ(g_prompts, 1);
+    EXPECT_EQ(g_seen.editText, "12x");
 }
 
 TEST_F(SdlSmoke, ClosingTheWindowCancelsTheDialog) {

@@ -77,4 +77,44 @@ TEST(Painting, InvalidatingAChildRepaintsOnlyThatChild) {
     EXPECT_EQ(targets, (std::set<std::string>{"CoreProbe:2"})) << recorder.dump();
 }
 
+// A swatch redrawn at once (RedrawWindow, as a page does after a colour dialog) while its dialog
+// still has a repaint pending (the dialog was re-enabled when the colour dialog closed) is painted
+// again after the dialog paints over it, so it keeps its colour.
+LRESULT RedSwatchProc(HWND, UINT msg, WPARAM, LPARAM lp) {
+    if (msg != WM_DRAWITEM) return FALSE;
+    auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(item->hDC, &item->rcItem, red);
+    DeleteObject(red);
+    return TRUE;
+}
+
+TEST(Painting, ChildRedrawnBeforeItsParentsPendingRepaintIsPaintedAgainAfterIt) {
+    ScreenReset reset;
+    DialogTemplate t;
+    t.cx = 120;
+    t.cy = 80;
+    DialogItemTemplate swatch;
+    swatch.className = "Button";
+    swatch.id = 1019;
+    swatch.x = 20;
+    swatch.y = 20;
+    swatch.cx = 40;
+    swatch.cy = 12;
+    swatch.style = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW;
+    t.items = {swatch};
+    t.style |= WS_VISIBLE;
+    HWND dlg = CreateDialogIndirectParamA(nullptr, &t, nullptr, RedSwatchProc, 0);
+    ASSERT_NE(dlg, nullptr);
+    plat::PumpPending();
+    HWND child = GetDlgItem(dlg, 1019);
+    POINT centre{20, 8};
+    ClientToScreen(child, &centre);
+
+    InvalidateRect(dlg, nullptr, TRUE);
+    RedrawWindow(child, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    plat::PumpPending();
+    EXPECT_EQ(plat::Screen::instance().compose().pixel(centre.x, centre.y), RGB(255, 0, 0));
+}
+
 }  // namespace

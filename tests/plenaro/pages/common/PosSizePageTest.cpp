@@ -204,11 +204,13 @@ TEST_F(PosSizePageTest, EachTextThatIsNotANumberIsRefusedAsItIsTyped) {
         ui.key("Backspace");
     });
     step(answer);
-    step([&] { ui.type("-0.5"); });
-    step(answer);
-    step(answer);
-    step(answer);
+    // A person answers each prompt before typing on: what is typed while one is up goes to it.
+    for (const char* typed : {"-", "0", "."}) {
+        step([&, typed] { ui.type(typed); });
+        step(answer);
+    }
     step([&] {
+        ui.type("5");
         EXPECT_EQ(ui.text("X:"), "-0.5");
         EXPECT_EQ(::GetFocus(), ui.find("X:"));
         ui.ok();

@@ -11,6 +11,7 @@
 #include "platform/tabwnd/CGUIPPropertyPage.h"
 #include "plenaro/pages/legend/LegendGroups.h"
 #include "tests/refhost/LegendBytes.h"
+#include "platform/win/DialogTemplate.h"
 #include "tests/support/AfxTestSupport.h"
 
 namespace legendtest {
@@ -325,8 +326,8 @@ public:
     GroupRebuildPage(CMapLegend& legend, const LegendGroupHeader& header)
         : CGUIPPropertyPage(kTemplateId), legend_(legend), header_(header) {}
     static void Register() {
-        plat::AddDialogTemplate(afxtest::TestModule(), plat::dialog::Dialog(kTemplateId, "分组", 200, 100,
-                                                                            plat::dialog::kPage | WS_CAPTION));
+        plat::AddDialogTemplate(afxtest::TestModule(),
+                                plat::dialog::Dialog(kTemplateId, "分组", 200, 100, plat::dialog::kPage | WS_CAPTION));
     }
     void OnOK() override {
         std::vector<LegendGroupRow> rows = {{"境界", new CMyPtrList}, {"植被", new CMyPtrList}};
