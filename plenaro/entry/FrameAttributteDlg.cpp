@@ -9,6 +9,7 @@
 #include "plenaro/entry/ElementKindTable.h"
 #include "plenaro/pages/common/CPosSizePage.h"
 #include "plenaro/pages/common/CPropPageFrame.h"
+#include "plenaro/pages/legend/CDlgLegendItemSet.h"
 #include "plenaro/pages/legend/CDlgLegendSet.h"
 #include "plenaro/pages/mapframe/CFrameAdvSet2.h"
 #include "plenaro/pages/northarrow/CNarrowLocation.h"
@@ -64,22 +65,26 @@ void FrameAttributteDlg(IGisDocument* document, IFrameViewPort* viewport, ICarto
     LibraryResources resources;
 
     // Every page is built for every kind; a page whose kind interface the element does not answer
-    // stays empty. The legend's group editor and the chart pages join this list when they exist.
+    // stays empty. The chart pages join this list when they exist.
     C3DTabPropertySheet sheet("属性", nullptr, 0);
     CScaleBarPropertyOne scaleBarOne(element);
     CScaleBarPropertyTwo scaleBarTwo(element);
     CNarrowLocation northArrow(document, viewport, element);
+    CDlgLegendItemSet legendItems(element, viewport, document);
     CDlgLegendSet legendSet(element);
     CFrameAdvSet2 mapFrame(viewport, document, element);
     CNotePage note(document, viewport, element);
     CWallPaperPage wallpaper(element);
     CLinePage line(element);
 
-    // A legend's group editor, when it lands, comes before its spacing page: it is applied first,
-    // and the spacing page's header settings then go over the groups it rebuilt.
+    // A legend's group editor comes before its spacing page: it is applied first, and the spacing
+    // page's header settings then go over the groups it rebuilt.
     LONG kind = KindOf(element);
     switch (kind) {
-        case ELEMENT_LEGEND: sheet.AddPage(&legendSet); break;
+        case ELEMENT_LEGEND:
+            sheet.AddPage(&legendItems);
+            sheet.AddPage(&legendSet);
+            break;
         case ELEMENT_NORTHARROW: sheet.AddPage(&northArrow); break;
         case ELEMENT_SCALEBAR:
             sheet.AddPage(&scaleBarOne);
