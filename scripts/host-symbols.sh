@@ -30,6 +30,7 @@ library_of() {
     host/services/StyleDialogs.h) echo "graphic-attribute dialogs" ;;
     host/services/OptionStore.h) echo "configuration-options store" ;;
     host/services/DisplayDevice.h) echo "display device" ;;
+    host/controls/*.h) echo "common-controls library" ;;
     host/services/Database.h) echo "database services" ;;
     "") echo "(not declared in host/)" ;;
     *) echo "$1" ;;

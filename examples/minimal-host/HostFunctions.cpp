@@ -7,9 +7,11 @@
 // undefined. A call to one that is missing would end the process with "symbol lookup error";
 // docs/host-integration.md lists every import and which of them each sheet calls.
 //
-// Every sheet builds the pages of every kind, so the scale-bar bodies its pages hold by value are
-// constructed and destroyed even for a line: their constructors and destructors are needed here.
+// Every sheet builds the pages of every kind, so the scale-bar bodies and the legend lists its pages
+// hold by value are constructed and destroyed even for a line: their constructors and destructors
+// (and, for the list, what its virtual table names) are needed here.
 #include "LinePage.h"
+#include "host/controls/CPatSymListCtrl.h"
 
 namespace {
 minimal::LineDocument* g_document = nullptr;
@@ -70,6 +72,21 @@ CDrs_ScaleBar::CDrs_ScaleBar()
       m_valueColor(0),
       m_mapScale(0) {}
 CDrs_ScaleBar::~CDrs_ScaleBar() = default;
+
+// ---- the legend page's symbol lists (common-controls library) ---------------------------------------
+
+// Never shown by this host: a plain list whose owner-drawn rows stay blank.
+BEGIN_MESSAGE_MAP(CPatSymListCtrl, CListCtrl)
+END_MESSAGE_MAP()
+CPatSymListCtrl::CPatSymListCtrl() = default;
+CPatSymListCtrl::~CPatSymListCtrl() = default;
+void CPatSymListCtrl::DrawItem(LPDRAWITEMSTRUCT) {}
+void CPatSymListCtrl::MeasureItem(LPMEASUREITEMSTRUCT item) {
+    item->itemHeight = itemHeight_;
+}
+LRESULT CPatSymListCtrl::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
+    return CListCtrl::WindowProc(message, wp, lp);
+}
 
 // ---- services --------------------------------------------------------------------------------------
 
