@@ -79,7 +79,7 @@ Icon TitleIcon() {
     HGDIOBJ oldBitmap = SelectObject(dc, canvas);
     LOGFONTA face{};
     face.lfHeight = -14;
-    face.lfWeight = 700;
+    face.lfWeight = 400;
     HFONT font = CreateFontIndirect(&face);
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
