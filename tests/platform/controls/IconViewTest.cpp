@@ -12,6 +12,7 @@
 #include "platform/win/WinApi.h"
 #include "platform/win/controls/ImageList.h"
 #include "tests/support/ControlTestSupport.h"
+#include "tests/support/ToolbarImages.h"
 
 using namespace ctltest;
 using namespace plat::dialog;
@@ -45,29 +46,6 @@ std::vector<std::uint8_t> HalfRedIcon() {
     return out;
 }
 
-// A white canvas an image is drawn on, read back pixel by pixel.
-class Canvas {
-public:
-    Canvas() {
-        std::vector<unsigned char> white(32 * 32 * 4, 0xFF);
-        bitmap_ = CreateBitmap32(32, 32, white.data());
-        dc_ = CreateCompatibleDC(nullptr);
-        old_ = SelectObject(dc_, bitmap_);
-    }
-    ~Canvas() {
-        SelectObject(dc_, old_);
-        DeleteDC(dc_);
-        DeleteObject(bitmap_);
-    }
-    HDC dc() const { return dc_; }
-    COLORREF at(int x, int y) const { return GetPixel(dc_, x, y); }
-
-private:
-    HBITMAP bitmap_;
-    HDC dc_;
-    HGDIOBJ old_;
-};
-
 TEST(IconResource, LoadsIntoAMaskedImageListScaledAndKeepsItsTransparentPixels) {
     std::vector<std::uint8_t> file = HalfRedIcon();
     plat::RegisterIcon(Module(), 1033, file.data(), file.size());
@@ -80,7 +58,7 @@ TEST(IconResource, LoadsIntoAMaskedImageListScaledAndKeepsItsTransparentPixels) 
     EXPECT_EQ(ImageList_AddIcon(list, icon), 0);
     EXPECT_EQ(ImageList_AddIcon(list, icon), 1);
     EXPECT_EQ(ImageList_GetImageCount(list), 2);
-    Canvas canvas;
+    testimages::Canvas canvas(32);
     ASSERT_TRUE(ImageList_Draw(list, 1, canvas.dc(), 0, 0, ILD_NORMAL));
     EXPECT_EQ(canvas.at(0, 0), kRed);
     EXPECT_EQ(canvas.at(14, 29), kRed);
