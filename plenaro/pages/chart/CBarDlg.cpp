@@ -105,9 +105,11 @@ BOOL CBarDlg::OnInitDialog() {
     if (m_pChartTeam && m_pChartTeam->m_fieldLevel > 2)
         FillNames(m_listSecondaryFields, "次字段名称", m_pChartTeam->GetSecondaryFieldNum(),
                   [this](int i) { return m_pChartTeam->GetSecondaryFieldName(i); });
+    UpdateData(FALSE);
+    // After the values: the edits keep a text put in from code as given. The item width keeps the
+    // edit's own way.
     for (CDigitalEdit* edit : {&m_editGap, &m_editItemSpacing, &m_editTickSpacing, &m_editMinTick})
         edit->SetBitsAfterDot(kDecimals);
-    UpdateData(FALSE);
     return TRUE;
 }
 

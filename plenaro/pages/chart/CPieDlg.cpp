@@ -35,8 +35,6 @@ void CPieDlg::DoDataExchange(CDataExchange* dx) {
 // The two pie classes keep the display mode and the value font in fields of their own.
 BOOL CPieDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (CDigitalEdit* edit : {&m_editLongAxis, &m_editShortAxis, &m_editThickness})
-        edit->SetBitsAfterDot(kDecimals);
     if (Is3D()) {
         auto* pie = static_cast<C3DPieTeam*>(m_pChartTeam);
         pie->Get3DPieTeamInfo(&m_pie3DInfo);
@@ -57,6 +55,9 @@ BOOL CPieDlg::OnInitDialog() {
     CheckRadioButton(IDC_RADIO_REAL_VALUES, IDC_RADIO_PERCENTAGES,
                      m_displayMode ? IDC_RADIO_PERCENTAGES : IDC_RADIO_REAL_VALUES);
     UpdateData(FALSE);
+    // After the values: the edits keep a text put in from code as given.
+    for (CDigitalEdit* edit : {&m_editLongAxis, &m_editShortAxis, &m_editThickness})
+        edit->SetBitsAfterDot(kDecimals);
     return TRUE;
 }
 

@@ -93,8 +93,7 @@ BOOL CStatChartPage::OnInitDialog() {
     m_nCurrentPart = CHART_TEAM_TITLE;
 
     CGUIPPropertyPage::OnInitDialog();  // members to controls
-    for (CDigitalEdit* edit : {&m_editX, &m_editY, &m_editWidth, &m_editHeight})
-        edit->SetBitsAfterDot(kDecimals);
+    ShowDecimals();
     CheckDlgButton(IDC_CHECK_FIT_TO_FRAME, BST_UNCHECKED);
     EnableFields(false);
     FillPartList();
@@ -188,6 +187,13 @@ void CStatChartPage::ShowFields(const PartBox& box) {
     m_dWidth = box.width;
     m_dHeight = box.height;
     UpdateData(FALSE);
+    ShowDecimals();
+}
+
+// The fields show two decimals also after a value was put in from code, which they keep as given.
+void CStatChartPage::ShowDecimals() {
+    for (CDigitalEdit* edit : {&m_editX, &m_editY, &m_editWidth, &m_editHeight})
+        edit->SetBitsAfterDot(kDecimals);
 }
 
 void CStatChartPage::OnFitToFrame() {

@@ -69,6 +69,7 @@ private:
     void CreateChartPanel();
     void FillPartList();
     void ShowFields(const PartBox& box);
+    void ShowDecimals();
     void EnableFields(bool enable);
     bool PanelsRead();
     void WritePanels();

@@ -51,9 +51,6 @@ void CStatLegendDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CStatLegendDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (CDigitalEdit* edit : {&m_editSymbolHeight, &m_editSymbolWidth, &m_editSymbolToText,
-                               &m_editRowSpacing, &m_editColumnSpacing})
-        edit->SetBitsAfterDot(kDecimals);
     if (m_pLegendTeam) {
         m_pLegendTeam->GetLegendTeamInfo(&m_info);
         m_nColumns = m_info.columns;
@@ -67,6 +64,10 @@ BOOL CStatLegendDlg::OnInitDialog() {
     }
     FillItems();
     UpdateData(FALSE);
+    // After the values: the edits keep a text put in from code as given.
+    for (CDigitalEdit* edit : {&m_editSymbolHeight, &m_editSymbolWidth, &m_editSymbolToText,
+                               &m_editRowSpacing, &m_editColumnSpacing})
+        edit->SetBitsAfterDot(kDecimals);
     return TRUE;
 }
 

@@ -133,12 +133,11 @@ void PrintTo(const PlaceCase& c, std::ostream* os) {
 
 class TitlePlacement : public ChartPageTest, public ::testing::WithParamInterface<PlaceCase> {};
 
-// The chart part spans the chart, so its right edge is the chart's.
+// The title stays left of the chart's right edge, so the edge read afterwards is the one it was
+// placed by.
 TEST_P(TitlePlacement, FollowsTheAlignmentAndTheMargin) {
     const PlaceCase& c = GetParam();
     chart().m_margin = c.margin;
-    part()->SetXYPos({0, 2});
-    part()->SetFrameRect(0, 0, 100, 50);
     const char* radio[] = {"左对齐", "居中", "右对齐"};
     step([&] {
         ui.click(radio[c.align]);
