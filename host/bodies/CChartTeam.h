@@ -50,17 +50,18 @@ public:
     int MainCount() const;
     int SecondaryCount() const;
     int SeriesCount() const { return static_cast<int>(m_colors.size()); }
-    // Replaces the names and sizes the data to them (values kept where their place remains).
+    // Replace the names or the number of series (the colour list grows with colour 1); the data is
+    // sized to them, values kept where their place remains. The data has room for every named
+    // field whatever the field level, so a change of level loses no value.
     void SetFieldNames(const std::vector<std::string>& mainNames,
                        const std::vector<std::string>& secondaryNames);
-    void SetSeriesCount(int count);  // grows the colour list with colour 1, shrinks it from the end
+    void SetSeriesCount(int count);
     // A value by main field, secondary field and series; 0 outside the data.
     double GetValue(int main, int secondary, int series) const;
     void SetValue(int main, int secondary, int series, double value);
-    // The largest sum of one main and secondary field's values over the series (stacked bars) or
-    // the largest single value, and the smallest single value.
+    // The largest value of one series, or (stacked) of the positive values of all series, at one
+    // main and secondary field; 0 when there is none above 0.
     double LargestValue(bool stacked) const;
-    double SmallestValue() const;
 
     LONG m_chartType;            // CHART_BAR ... CHART_POINTS
     DWORD m_fieldLevel;          // 2 or more: main fields; more than 2: secondary fields too

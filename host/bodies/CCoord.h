@@ -19,6 +19,8 @@ public:
 
     // Host side.
     const Coord_Info& Info() const { return m_info; }
+    // Scales the value scale by zy and the names' text by zx and zy (CBaseTeam::ZoomData).
+    void Zoom(double zx, double zy);
     void SetOwner(LONG key, int index);
 
 private:
