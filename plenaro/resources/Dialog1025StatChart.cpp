@@ -15,21 +15,21 @@ constexpr DWORD kPartList =
 
 DialogTemplate Build() {
     DialogTemplate t = Dialog(1025, "统计图设置", 300, 228, kPage);
-    DialogItemTemplate hiddenFrame = Static(1071, 231, 24, 64, 16, SS_BLACKFRAME);
+    DialogItemTemplate hiddenFrame = Static(1071, 223, 24, 72, 16, SS_BLACKFRAME);
     hiddenFrame.style &= ~WS_VISIBLE;
     t.items = {
         Control("SysListView32", "", 1122, 7, 7, 40, 214, kPartList),
         Label("水平:", IDC_STATIC, 55, 10, 22, 8),
-        Edit(1000, 78, 7, 55, 14),
-        Label("垂直:", IDC_STATIC, 145, 10, 22, 8),
-        Edit(1001, 168, 7, 55, 14),
+        Edit(1000, 78, 7, 52, 14),
+        Label("垂直:", IDC_STATIC, 140, 10, 22, 8),
+        Edit(1001, 163, 7, 52, 14),
         Label("宽度:", IDC_STATIC, 55, 28, 22, 8),
-        Edit(1003, 78, 25, 55, 14),
-        Label("高度:", IDC_STATIC, 145, 28, 22, 8),
-        Edit(1004, 168, 25, 55, 14),
+        Edit(1003, 78, 25, 52, 14),
+        Label("高度:", IDC_STATIC, 140, 28, 22, 8),
+        Edit(1004, 163, 25, 52, 14),
         CheckBox("根据边框大小调整数据大小", 1125, 55, 47, 120, 10),
         CheckBox("显示边框", 1126, 180, 47, 48, 10),
-        Button("重新计算数据范围", 1009, 231, 7, 64, 14),
+        Button("重新计算数据范围", 1009, 223, 7, 72, 14),
         hiddenFrame,
         Static(IDC_STATIC, 53, 66, 242, 1, SS_ETCHEDFRAME),
     };

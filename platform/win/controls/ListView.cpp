@@ -898,13 +898,13 @@ RECT ListView::iconImageRect(int row) const {
     return RECT{x, cell.top + kIconMargin, x + cx, cell.top + kIconMargin + cy};
 }
 
-// The label's line under the image, as wide as its text with a margin, at most the cell.
+// The label's line under the image, as wide as its text with the cell's padding, at most the cell.
 RECT ListView::iconLabelRect(int row) const {
     RECT cell = iconCellRect(row);
     RECT image = iconImageRect(row);
     const std::vector<std::string>& cells = rows_[static_cast<size_t>(row)].cells;
     int text = FontMetrics::of(ControlFont(hwnd())).textWidth(cells.empty() ? std::string() : cells[0]);
-    int width = std::min<int>(cell.right - cell.left, text + 2 * kIconMargin);
+    int width = std::min<int>(cell.right - cell.left, text + 2 * theme::kListCellPadding);
     int x = (cell.left + cell.right - width) / 2;
     int top = image.bottom + kIconMargin / 2;
     return RECT{x, top, x + width, top + FontMetrics::of(ControlFont(hwnd())).lineHeight() + 2};

@@ -119,7 +119,7 @@ TEST_F(ChartPageTest, TheFitLeavesThePanelsUnwrittenButShowsTheFrameOfEveryPart)
     BarTeam_Info after{};
     partAs<CBarTeam>().GetBarTeamInfo(&after);
     EXPECT_EQ(after.itemSpacing, bar.itemSpacing);
-    for (CBaseTeam* p : {static_cast<CBaseTeam*>(&title()), static_cast<CBaseTeam*>(&legend()), part()})
+    for (CBaseTeam* p : std::initializer_list<CBaseTeam*>{&title(), &legend(), part()})
         EXPECT_EQ(p->m_showFrame, 1);
 }
 
