@@ -32,7 +32,9 @@ TEST_P(FieldLevels, ShowTheFieldListsTheChartHas) {
             EXPECT_EQ(ui.rowCount(kMainFields), 2);
             EXPECT_EQ(ui.cellText(kMainFields, 1, 0), "2020年");
         }
-        if (c.secondaryShown) EXPECT_EQ(ui.cellText(kSecondaryFields, 0, 0), "男");
+        if (c.secondaryShown) {
+            EXPECT_EQ(ui.cellText(kSecondaryFields, 0, 0), "男");
+        }
         ui.cancel();
     });
     open();
@@ -124,8 +126,16 @@ protected:
 
 TEST_P(Pie, EditsItsAxesThicknessAndDisplayMode) {
     const bool threeD = GetParam() == CHART_3DPIE;
+    if (threeD) {
+        TDPieTeam_Info info{1, 30, 20, 5};
+        partAs<C3DPieTeam>().Set3DPieTeamInfo(&info);
+    } else {
+        PieTeam_Info info{1, 30, 20};
+        partAs<CPieTeam>().SetPieTeamInfo(&info);
+    }
     step([&] {
         choose(kChartRow);
+        EXPECT_EQ(ui.text("长轴大小:"), "30.00");
         EXPECT_EQ(ui.enabled(kThickness), threeD);
         EXPECT_TRUE(ui.checked("实际值"));
         retype("长轴大小:", "40");
@@ -139,12 +149,17 @@ TEST_P(Pie, EditsItsAxesThicknessAndDisplayMode) {
         TDPieTeam_Info info{};
         p.Get3DPieTeamInfo(&info);
         EXPECT_DOUBLE_EQ(info.longAxis, 40);
+        EXPECT_DOUBLE_EQ(info.shortAxis, 20);
+        EXPECT_DOUBLE_EQ(info.thickness, 5);
+        EXPECT_EQ(info.clockwise, 1) << "not shown, given back as read";
         EXPECT_EQ(p.m_displayMode, 1);
     } else {
         auto& p = partAs<CPieTeam>();
         PieTeam_Info info{};
         p.GetPieTeamInfo(&info);
         EXPECT_DOUBLE_EQ(info.longAxis, 40);
+        EXPECT_DOUBLE_EQ(info.shortAxis, 20);
+        EXPECT_EQ(info.clockwise, 1) << "not shown, given back as read";
         EXPECT_EQ(p.m_displayMode, 1);
     }
 }

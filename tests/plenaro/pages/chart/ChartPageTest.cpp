@@ -240,10 +240,31 @@ TEST_F(ChartPageTest, ABadFieldInAPanelKeepsTheSheetOpenAndWritesNothing) {
     EXPECT_EQ(callsOf("SetModified").size(), 0u);
 }
 
-// The host's own text dialog behind the title's font button, as a person meets it.
-TEST_F(ChartPageTest, TheTitleFontThroughTheHostsTextDialog) {
+// The host's own text dialog behind each panel's font button, as a person meets it: the panel is
+// back when it closes, and the font it set is written on OK.
+struct FontCase {
+    const char* name;
+    LONG type;
+    int row;
+    int button;
+    TEXT_INFO (*written)(CStatChart&);
+};
+void PrintTo(const FontCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PanelFont : public ChartPageTest, public ::testing::WithParamInterface<FontCase> {
+protected:
+    PanelFont() : ChartPageTest(GetParam().type) {}
+};
+
+TEST_P(PanelFont, ThroughTheHostsTextDialog) {
+    const FontCase& c = GetParam();
     refhost::InstallInteractiveDialogs();
-    step([&] { ui.click(1276); });
+    step([&] {
+        choose(c.row);
+        ui.click(c.button);
+    });
     step([&] {
         EXPECT_EQ(ui.caption(), "注释参数");
         retype("字高:", "8");
@@ -251,13 +272,28 @@ TEST_F(ChartPageTest, TheTitleFontThroughTheHostsTextDialog) {
     });
     step([&] {
         EXPECT_EQ(ui.caption(), "统计图属性");
-        EXPECT_TRUE(ui.visible("标题:"));
-        ui.shot("after-text-dialog");
+        EXPECT_TRUE(ui.visible(c.button));
+        ui.shot(std::string("after-text-dialog-") + c.name);
         ui.ok();
     });
     open();
-    EXPECT_FLOAT_EQ(title().m_textInfo.height, 8);
+    EXPECT_FLOAT_EQ(c.written(chart()).height, 8);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, PanelFont,
+    ::testing::Values(
+        FontCase{"title", CHART_BAR, kTitleRow, 1276, [](CStatChart& c) { return c.Title().m_textInfo; }},
+        FontCase{"legend", CHART_BAR, kLegendRow, 1277, [](CStatChart& c) { return c.Legend().m_itemText; }},
+        FontCase{"axes", CHART_BAR, kChartRow, 1296,
+                 [](CStatChart& c) {
+                     Coord_Info axes{};
+                     static_cast<CBarTeam*>(c.Chart())->m_coord.GetCoordInfo(&axes);
+                     return axes.nameText;
+                 }},
+        FontCase{"pie", CHART_PIE, kChartRow, 1123,
+                 [](CStatChart& c) { return static_cast<CPieTeam*>(c.Chart())->m_valueText; }}),
+    [](const ::testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
 
 // An element of kind 7 that has no chart body: zeros, no chart panel, the chart untouched; the
 // element's box steps still run.
