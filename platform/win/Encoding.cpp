@@ -212,7 +212,7 @@ std::string_view GbkCut(std::string_view text, size_t maxBytes) {
 void CopyToField(char* field, size_t fieldSize, std::string_view text) {
     if (!field || fieldSize == 0) return;
     std::string_view cut = GbkCut(text, fieldSize - 1);
-    std::memcpy(field, cut.data(), cut.size());
+    if (!cut.empty()) std::memcpy(field, cut.data(), cut.size());  // an empty view may hold no pointer
     std::memset(field + cut.size(), 0, fieldSize - cut.size());
 }
 
