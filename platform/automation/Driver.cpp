@@ -1,7 +1,6 @@
 #include "platform/automation/Driver.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -9,6 +8,7 @@
 #include <sstream>
 
 #include "platform/automation/DriverSupport.h"
+#include "platform/automation/KeyNames.h"
 #include "platform/screen/Screen.h"
 #include "platform/win/Encoding.h"
 #include "platform/win/WinInternal.h"
@@ -74,30 +74,6 @@ size_t ByteOfChar(const std::string& text, int index) {
 std::map<std::string, Driver::RowLocator>& RowLocators() {
     static std::map<std::string, Driver::RowLocator> locators;
     return locators;
-}
-
-// ---- key names -----------------------------------------------------------------------------------
-
-struct KeyStroke {
-    UINT vk = 0;
-    UINT modifier = 0;  // VK_SHIFT or VK_CONTROL, held around the key
-};
-
-std::optional<KeyStroke> ParseKey(std::string_view name) {
-    static const std::map<std::string, UINT> keys = {
-        {"backspace", VK_BACK}, {"delete", VK_DELETE}, {"home", VK_HOME},     {"end", VK_END},
-        {"left", VK_LEFT},      {"right", VK_RIGHT},   {"up", VK_UP},         {"down", VK_DOWN},
-        {"tab", VK_TAB},        {"enter", VK_RETURN},  {"escape", VK_ESCAPE}, {"space", VK_SPACE}};
-    std::string lower(name);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == "shift+tab") return KeyStroke{VK_TAB, VK_SHIFT};
-    if (lower.size() == 6 && lower.rfind("ctrl+", 0) == 0 &&
-        std::isalpha(static_cast<unsigned char>(lower[5])))
-        return KeyStroke{static_cast<UINT>(std::toupper(static_cast<unsigned char>(lower[5]))), VK_CONTROL};
-    auto it = keys.find(lower);
-    if (it == keys.end()) return std::nullopt;
-    return KeyStroke{it->second, 0};
 }
 
 // ---- dump ------------------------------------------------------------------------------------------
@@ -318,11 +294,11 @@ void Driver::type(std::string_view ansi) {
 }
 
 bool Driver::isKeyName(std::string_view name) {
-    return ParseKey(name).has_value();
+    return ParseKeyName(name).has_value();
 }
 
 void Driver::key(std::string_view name) {
-    std::optional<KeyStroke> stroke = ParseKey(name);
+    std::optional<KeyStroke> stroke = ParseKeyName(name);
     if (!stroke) Fail("unknown key \"" + std::string(name) + "\"");
     // Each event is delivered before the next, so the dialog manager sees the modifier held.
     if (stroke->modifier) {

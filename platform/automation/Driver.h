@@ -62,7 +62,7 @@ public:
     // control, or the focus of a modal window that an earlier character opened.
     void type(std::string_view ansi);
     // Backspace, Delete, Home, End, Left, Right, Up, Down, Tab, Shift+Tab, Enter, Escape, Space,
-    // Ctrl+A .. Ctrl+Z. Throws for an unknown name.
+    // Ctrl+A .. Ctrl+Z (KeyNames.h). Throws for an unknown name.
     void key(std::string_view name);
     static bool isKeyName(std::string_view name);
     void paste(const ControlRef& ref, const std::string& ansi);  // through the edit's context menu
