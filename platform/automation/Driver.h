@@ -98,7 +98,7 @@ public:
     void setShotFolder(std::string folder) { shotFolder_ = std::move(folder); }
     std::string shot(const std::string& name);  // returns the file written
     // The innermost modal window's tree as stable UTF-8 text: class, id, text, rectangle, visible,
-    // enabled, checked, selection; one window a line, indented by depth.
+    // enabled, checked, selection; one window a line, indented by depth (WindowDump.h).
     std::string dump() const;
     void setDumpOutput(std::ostream* out) { dumpOut_ = out; }
     void printDump() const;  // dump() to the dump output (standard output by default)
