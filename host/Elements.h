@@ -70,7 +70,7 @@ struct HOST_API ILegendElement : IUnknown {
     virtual HRESULT GetMapLegend(CMapLegend** legend) = 0;
 };
 
-// A statistic chart; its body classes are declared with the chart pages.
+// A statistic chart; its body and parts are declared in host/bodies/CStatChart.h.
 struct HOST_API IChartElement : IUnknown {
     static constexpr IID Iid = HostIid(18);
     virtual HRESULT GetChart(CStatChart** chart) = 0;

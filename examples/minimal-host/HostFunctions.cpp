@@ -7,10 +7,12 @@
 // undefined. A call to one that is missing would end the process with "symbol lookup error";
 // docs/host-integration.md lists every import and which of them each sheet calls.
 //
-// Every sheet builds the pages of every kind, so the scale-bar bodies and the legend lists its pages
-// hold by value are constructed and destroyed even for a line: their constructors and destructors
-// (and, for the list, what its virtual table names) are needed here.
+// Every sheet builds the pages of every kind, so the scale-bar bodies, the legend lists and the chart
+// page's numeric edits its pages hold by value are constructed and destroyed even for a line: their
+// constructors and destructors (and, for the controls, what their virtual tables name) are needed
+// here.
 #include "LinePage.h"
+#include "host/controls/CDigitalEdit.h"
 #include "host/controls/CPatSymListCtrl.h"
 
 namespace {
@@ -87,6 +89,14 @@ void CPatSymListCtrl::MeasureItem(LPMEASUREITEMSTRUCT item) {
 LRESULT CPatSymListCtrl::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
     return CListCtrl::WindowProc(message, wp, lp);
 }
+
+// ---- the chart pages' numeric edits (common-controls library) ---------------------------------------
+
+// Never shown by this host: a plain edit.
+BEGIN_MESSAGE_MAP(CDigitalEdit, CEdit)
+END_MESSAGE_MAP()
+CDigitalEdit::CDigitalEdit() : m_bitsAfterDot(-1) {}
+CDigitalEdit::~CDigitalEdit() = default;
 
 // ---- services --------------------------------------------------------------------------------------
 

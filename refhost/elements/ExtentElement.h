@@ -1,5 +1,5 @@
-// An element that only has an extent: the statistic chart until its body classes exist (kind 7),
-// and kinds the host does not know. It answers only the common interfaces.
+// An element that only has an extent: a kind the host does not know. It answers only the common
+// interfaces.
 #pragma once
 
 #include "refhost/elements/Element.h"

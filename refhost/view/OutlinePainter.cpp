@@ -6,16 +6,9 @@ namespace refhost::view {
 
 namespace {
 
-COLORREF KindColor(LONG kind) {
-    switch (kind) {
-        case ELEMENT_CHART:
-            return RGB(0, 140, 140);
-        default:
-            return RGB(90, 90, 90);
-    }
-}
+const COLORREF kOutlineColor = RGB(90, 90, 90);
 
-// "chart 统计图 (7)" in GBK: the kind, the name, and the key a script opens it by.
+// "kind 99 旧图框 (7)" in GBK: the kind, the name, and the key a script opens it by.
 std::string FrameLabel(const Element& e) {
     std::string label = KindName(e.kind());
     if (!e.name().empty()) label += " " + plat::Utf8ToAnsi(e.name());
@@ -27,7 +20,7 @@ std::string FrameLabel(const Element& e) {
 void PaintOutline(PaintContext& pc, const Element& element, bool valid) {
     HDC dc = pc.dc();
     RECT r = pc.frame();
-    COLORREF color = KindColor(element.kind());
+    COLORREF color = kOutlineColor;
     HPEN pen = CreatePen(valid ? PS_SOLID : PS_DOT, 1, color);
     HGDIOBJ oldPen = SelectObject(dc, pen);
     HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));

@@ -1,5 +1,5 @@
-// Kinds the view cannot draw from their bodies yet (the statistic chart, kinds the host does not
-// know): the frame as an outline in the kind's colour, labelled with the kind, the name and the key.
+// Kinds the view cannot draw from a body (kinds the host does not know): the frame as an outline,
+// labelled with the kind, the name and the key.
 #pragma once
 
 #include "refhost/elements/Element.h"

@@ -1,5 +1,6 @@
 #include "refhost/view/PagePainter.h"
 
+#include "refhost/elements/ChartElement.h"
 #include "refhost/elements/LegendElement.h"
 #include "refhost/elements/LineElement.h"
 #include "refhost/elements/MapFrameElement.h"
@@ -9,6 +10,7 @@
 #include "refhost/elements/TextElement.h"
 #include "refhost/elements/WallpaperElement.h"
 #include "refhost/services/ColorLibrary.h"
+#include "refhost/view/ChartPainter.h"
 #include "refhost/view/FramePainter.h"
 #include "refhost/view/LegendPainter.h"
 #include "refhost/view/LinePainter.h"
@@ -97,6 +99,7 @@ void PagePainter::paintBody(HDC dc, const PageMapping& mapping, const LayoutFram
     if (auto* wall = dynamic_cast<WallpaperElement*>(&element)) return PaintWallpaper(pc, wall->wallpaper());
     if (auto* map = dynamic_cast<MapFrameElement*>(&element)) return PaintMapFrame(pc, *map);
     if (auto* legend = dynamic_cast<LegendElement*>(&element)) return PaintLegend(pc, *legend);
+    if (auto* chart = dynamic_cast<ChartElement*>(&element)) return PaintChart(pc, *chart);
     if (auto* picture = dynamic_cast<PictureElement*>(&element))
         return pictures_.paint(pc, *picture, Behind(state));
     PaintOutline(pc, element, state.valid != 0);

@@ -43,11 +43,12 @@ TEST(HostCommandLine, ListPrintsEveryElementInPageOrder) {
         lines.push_back(r.out.substr(start, end - start));
         start = end + 1;
     }
-    ASSERT_EQ(lines.size(), 10u) << r.out;
+    ASSERT_EQ(lines.size(), 11u) << r.out;
     EXPECT_EQ(lines[0], "index\tkey\tkind\tname\tframe");
     EXPECT_EQ(lines[1], U8(u8"0\t1\t12 title\t图名\t155.5 275 264.5 285"));
     EXPECT_EQ(lines[3], U8(u8"2\t3\t1 legend\t图例\t351 125 378.6 225"));
     EXPECT_EQ(lines[9], U8(u8"8\t9\t12 title\t编制说明\t300 27.5 337.7 36"));
+    EXPECT_EQ(lines[10], U8(u8"9\t10\t7 chart\t土地利用统计\t350 45 391.9 92.8"));
 }
 
 struct UsageCase {

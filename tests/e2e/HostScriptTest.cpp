@@ -150,7 +150,7 @@ TEST_F(HostScript, FailuresNameTheLineAndSetTheStatus) {
         {"parse",
          "open 42\nclik 1\nanswer PickColor 1\nopen 1\n",
          2,
-         {"s.script:1: no element with key 42 in the document (keys: 1, 2, 3, 4, 5, 6, 7, 8, 9)\n",
+         {"s.script:1: no element with key 42 in the document (keys: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10)\n",
           "s.script:2: unknown action clik\n",
           "s.script:3: PickColor 1 needs exactly one number to write\n"}},
         {"shot without a folder",

@@ -51,8 +51,8 @@ TEST_F(DocumentTest, SampleIsAMapSheetWithEveryKind) {
     std::multiset<LONG> kinds;
     for (const auto& f : doc.frames())
         kinds.insert(f->element()->kind());
-    for (LONG kind : {ELEMENT_LEGEND, ELEMENT_NORTHARROW, ELEMENT_SCALEBAR, ELEMENT_MAPFRAME, ELEMENT_LINE,
-                      ELEMENT_TITLE, ELEMENT_WALLPAPER, ELEMENT_PICTURE})
+    for (LONG kind : {ELEMENT_LEGEND, ELEMENT_NORTHARROW, ELEMENT_SCALEBAR, ELEMENT_CHART, ELEMENT_MAPFRAME,
+                      ELEMENT_LINE, ELEMENT_TITLE, ELEMENT_WALLPAPER, ELEMENT_PICTURE})
         EXPECT_GE(kinds.count(kind), 1u) << KindName(kind);
 
     CMapLegend& legend = static_cast<LegendElement*>(doc.elementByKey(3))->legend();
