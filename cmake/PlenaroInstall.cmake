@@ -48,7 +48,7 @@ install(FILES plenaro/entry/FrameAttributteDlg.h DESTINATION ${PLENARO_INCLUDE_D
 install(FILES platform/gdi/fonts.conf DESTINATION ${CMAKE_INSTALL_DATADIR}/plenaro)
 install(FILES README.md LICENSE CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
-install(FILES examples/sample-layout.json examples/tour.script DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+install(FILES examples/sample-layout.json examples/chart-layout.json examples/tour.script DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 install(DIRECTORY examples/minimal-host DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 # find_package(Plenaro CONFIG)

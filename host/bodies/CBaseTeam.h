@@ -25,7 +25,8 @@ public:
     // The frame the part needs for its current contents, lower-left corner at (0, 0).
     virtual D_RECT CalcFrameRect() const = 0;
     // Scales the part's contents (sizes, spacings, text) by zx across and zy upwards; the frame
-    // and the position stay as they are. Factors that are not finite or not above 0 change nothing.
+    // and the position stay as they are. A factor that is not finite or not above 0 (a ratio to a
+    // frame of no width or height) leaves its direction as it is.
     virtual void ZoomData(double zx, double zy) = 0;
 
     // Host side.

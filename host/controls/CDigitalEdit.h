@@ -1,8 +1,8 @@
 // The host's numeric edit (common-controls library): a field that takes a decimal number with at
 // most a set count of digits after the dot. Typing lets through digits, one dot (none when the
-// count is 0) and a minus sign in front; a digit after the dot beyond the count is refused. Text
-// set from code is kept as it is; SetBitsAfterDot shows the present number with that many
-// decimals, and leaving the field does the same, so what the user sees is what is read.
+// count is 0), a minus sign in front and Backspace; a digit after the dot beyond the count is
+// refused. Text set from code is kept as it is; SetBitsAfterDot shows the present number with
+// that many decimals, and leaving the field does the same, so what the user sees is what is read.
 #pragma once
 
 #include "host/HostApi.h"

@@ -34,6 +34,15 @@ std::vector<D_DOT> Arc(const PieShape& pie, double from, double to, double drop 
     return points;
 }
 
+// The side below the rim from `from` to `to` degrees, as a closed ring.
+std::vector<D_DOT> SideRing(const PieShape& pie, double from, double to) {
+    std::vector<D_DOT> ring = Arc(pie, from, to);
+    std::vector<D_DOT> lower = Arc(pie, to, from, pie.thickness);
+    ring.insert(ring.end(), lower.begin(), lower.end());
+    ring.push_back(ring.front());
+    return ring;
+}
+
 // The side of the part of a slice that faces the viewer (the lower half of the ellipse).
 void AddSide(TeamDrawing& d, const PieShape& pie, double from, double to, LONG color) {
     // Angles run beyond 360 when a slice passes the right end; the front half there is 540 to 720.
@@ -41,10 +50,7 @@ void AddSide(TeamDrawing& d, const PieShape& pie, double from, double to, LONG c
         double lo = std::max(std::min(from, to) + shift, 180.0);
         double hi = std::min(std::max(from, to) + shift, 360.0);
         if (hi <= lo) continue;
-        std::vector<D_DOT> ring = Arc(pie, lo, hi);
-        std::vector<D_DOT> lower = Arc(pie, hi, lo, pie.thickness);
-        ring.insert(ring.end(), lower.begin(), lower.end());
-        ring.push_back(ring.front());
+        std::vector<D_DOT> ring = SideRing(pie, lo, hi);
         d.shapes.push_back(chart::AreaShape(ring, color));
         d.shapes.push_back(chart::LineShape(ring, kOutlineColor, 0.1));
     }
@@ -71,8 +77,10 @@ TeamDrawing DrawPie(const CChartTeam& part, const PieShape& pie, const TEXT_INFO
     }
     TeamDrawing d;
     std::vector<D_DOT> rim = Arc(pie, 0, 360);
-    if (total <= 0) {
+    if (total <= 0) {  // nothing to share out: the outline of the pie alone
         d.shapes.push_back(chart::LineShape(rim, kOutlineColor, 0.1));
+        if (pie.thickness > 0)
+            d.shapes.push_back(chart::LineShape(SideRing(pie, 180, 360), kOutlineColor, 0.1));
         chart::FitToFrame(d);
         return d;
     }

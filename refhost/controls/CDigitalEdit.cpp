@@ -14,6 +14,7 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kMostBits = 15;  // a double holds no more
+constexpr UINT kBackspace = 8;
 
 // Whether `text` is a number being typed: an optional minus in front, digits, and at most one dot
 // followed by at most `bits` digits (any count when bits is below 0).
