@@ -5,9 +5,9 @@
 #include "platform/gdi/Surface.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
-#include <climits>
 #include <cstdlib>
 #include <span>
 
@@ -121,7 +121,9 @@ RECT StrokeBounds(const std::vector<POINT>& points, int w) {
         r = std::max<long long>(r, p.x);
         b = std::max<long long>(b, p.y);
     }
-    auto clamp = [](long long v) { return static_cast<LONG>(std::clamp<long long>(v, -kCairoLimit, kCairoLimit)); };
+    auto clamp = [](long long v) {
+        return static_cast<LONG>(std::clamp<long long>(v, -kCairoLimit, kCairoLimit));
+    };
     return {clamp(l - w), clamp(t - w), clamp(r + w + 2), clamp(b + w + 2)};
 }
 
@@ -149,7 +151,8 @@ void StrokeWide(DcObject& dc, const std::vector<POINT>& points, bool closed, con
 class RunCollector {
 public:
     RunCollector(DcObject& dc, bool xMajor, COLORREF color)
-        : xMajor_(xMajor), on_(dc, BrushData{BS_SOLID, color, 0}, false),
+        : xMajor_(xMajor),
+          on_(dc, BrushData{BS_SOLID, color, 0}, false),
           off_(dc, BrushData{dc.state.bkMode == OPAQUE ? BS_SOLID : BS_NULL, dc.state.bkColor, 0}, false) {}
     ~RunCollector() { flush(); }
     void pixel(long long major, long long minor, bool on) {
@@ -214,6 +217,7 @@ SpanFill::SpanFill(DcObject& dc, const BrushData& brush, bool sign) : dc_(dc), b
 }
 
 SpanFill::~SpanFill() {
+    if (direct_) flushSmall();
     if (!active_ || signOnly_ || direct_ || hatched_.empty()) return;
     Hash64 op('H');
     op.mix2(std::uint32_t(brush_.hatch) << 8 | std::uint32_t(dc_.state.bkMode), dc_.state.bkColor);
@@ -263,8 +267,24 @@ void SpanFill::add(int left, int top, int right, int bottom) {
 void SpanFill::put(int x0, int y0, int x1, int y1) {
     if (x0 >= x1 || y0 >= y1) return;
     RECT r{x0, y0, x1, y1};
-    dc_.surface()->fillRect(r, pixel_);
     if (capture_) capture_->opaque(r);
+    constexpr int kTile = Surface::kTile;
+    // Covers a whole tile: a surface fill, which a later fill of the tile can hide.
+    bool wholeTile =
+        (x0 + kTile - 1) / kTile * kTile + kTile <= x1 && (y0 + kTile - 1) / kTile * kTile + kTile <= y1;
+    if (!wholeTile) {
+        small_[smallCount_++] = r;
+        if (smallCount_ == kMaxSmall) flushSmall();
+        return;
+    }
+    flushSmall();
+    dc_.surface()->fillRect(r, pixel_);
+}
+
+void SpanFill::flushSmall() {
+    if (smallCount_ == 0) return;
+    dc_.surface()->fillRects({small_, smallCount_}, pixel_);
+    smallCount_ = 0;
 }
 
 void FillRegion(DcObject& dc, const Region& region, const BrushData& brush) {
