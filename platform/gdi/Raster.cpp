@@ -150,10 +150,14 @@ void StrokeWide(DcObject& dc, const std::vector<POINT>& points, bool closed, con
 // them as they close: drawn runs in the pen's colour, gaps in the background colour when opaque.
 class RunCollector {
 public:
-    RunCollector(DcObject& dc, bool xMajor, COLORREF color)
+    // `op`: a hash of everything that decides the line's pixels.
+    RunCollector(DcObject& dc, bool xMajor, COLORREF color, std::uint64_t op)
         : xMajor_(xMajor),
           on_(dc, BrushData{BS_SOLID, color, 0}, false),
-          off_(dc, BrushData{dc.state.bkMode == OPAQUE ? BS_SOLID : BS_NULL, dc.state.bkColor, 0}, false) {}
+          off_(dc, BrushData{dc.state.bkMode == OPAQUE ? BS_SOLID : BS_NULL, dc.state.bkColor, 0}, false) {
+        on_.describe(Hash64::Of(op, 1));
+        off_.describe(Hash64::Of(op, 2));
+    }
     ~RunCollector() { flush(); }
     void pixel(long long major, long long minor, bool on) {
         if (open_ && minor == minor_ && on == drawn_ && (major == last_ + 1 || major == last_ - 1)) {
@@ -270,8 +274,8 @@ void SpanFill::put(int x0, int y0, int x1, int y1) {
     if (capture_) capture_->opaque(r);
     constexpr int kTile = Surface::kTile;
     // Covers a whole tile: a surface fill, which a later fill of the tile can hide.
-    bool wholeTile =
-        (x0 + kTile - 1) / kTile * kTile + kTile <= x1 && (y0 + kTile - 1) / kTile * kTile + kTile <= y1;
+    bool wholeTile = x1 - x0 >= kTile && y1 - y0 >= kTile && (x0 + kTile - 1) / kTile * kTile + kTile <= x1 &&
+                     (y0 + kTile - 1) / kTile * kTile + kTile <= y1;
     if (!wholeTile) {
         small_[smallCount_++] = r;
         if (smallCount_ == kMaxSmall) flushSmall();
@@ -281,9 +285,13 @@ void SpanFill::put(int x0, int y0, int x1, int y1) {
     dc_.surface()->fillRect(r, pixel_);
 }
 
+void SpanFill::describe(std::uint64_t op) {
+    if (direct_) op_ = Hash64::Of(op, dc_.clipHash());
+}
+
 void SpanFill::flushSmall() {
     if (smallCount_ == 0) return;
-    dc_.surface()->fillRects({small_, smallCount_}, pixel_);
+    dc_.surface()->fillRects({small_, smallCount_}, pixel_, op_ ? Hash64::Of(op_, ++flushes_) : 0);
     smallCount_ = 0;
 }
 
@@ -334,7 +342,7 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
     begin = std::max(begin, 0LL);
     end = std::min(end, len);
 
-    RunCollector runs(dc, xMajor, pen.color);
+    RunCollector runs(dc, xMajor, pen.color, op.value());
     if (begin < end) {
         DashCursor dash(DashPattern(pen.style), phase + begin);
         // Step i's minor offset is floor((2 i A + L) / 2L) (A the minor length, L the major one),

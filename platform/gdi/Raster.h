@@ -37,6 +37,9 @@ public:
     SpanFill& operator=(const SpanFill&) = delete;
     void add(int left, int top, int right, int bottom);
     void add(const RECT& r) { add(r.left, r.top, r.right, r.bottom); }
+    // Names what decides the rectangles that will be added (a hash of the shape, the clip aside),
+    // so that the surface need not hash each of them.
+    void describe(std::uint64_t op);
 
 private:
     void put(int x0, int y0, int x1, int y1);  // inside the clip
@@ -60,6 +63,8 @@ private:
         RECT small_[kMaxSmall];
     };
     size_t smallCount_ = 0;
+    std::uint64_t op_ = 0;  // describe's hash with the clip's, 0 none
+    std::uint32_t flushes_ = 0;
     RECT bounds_{};
 };
 

@@ -58,18 +58,6 @@ constexpr std::int32_t kMaxTileWork = 32;
 
 }  // namespace
 
-void TileBox::unite(const TileBox& b) {
-    if (b.empty()) return;
-    if (empty()) {
-        *this = b;
-        return;
-    }
-    left = std::min(left, b.left);
-    top = std::min(top, b.top);
-    right = std::max(right, b.right);
-    bottom = std::max(bottom, b.bottom);
-}
-
 Surface::Surface(int width, int height)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
@@ -337,7 +325,7 @@ bool Surface::beginDraw(const RECT& r, std::uint64_t op) {
     return beginDrawParts(parts_, op);
 }
 
-bool Surface::beginDrawParts(const std::vector<TilePart>& parts, std::uint64_t op) {
+bool Surface::beginDrawParts(const std::vector<TilePart>& parts, std::uint64_t op, bool writesFollow) {
     bool there = true;
     for (const TilePart& p : parts)
         there = there && Mix(tiles_[p.index].logical, op) == tiles_[p.index].real;
@@ -363,39 +351,57 @@ bool Surface::beginDrawParts(const std::vector<TilePart>& parts, std::uint64_t o
         t.touched.unite(p.box);
         t.changed.unite(p.box);
     }
-    cairo_surface_mark_dirty(surface_);
+    if (!writesFollow) cairo_surface_mark_dirty(surface_);
     return true;
 }
 
-void Surface::fillRects(std::span<const RECT> rects, std::uint32_t argb) {
+void Surface::fillRects(std::span<const RECT> rects, std::uint32_t argb, std::uint64_t described) {
     if (rects.empty()) return;
     if (!tracking()) track();
     partOfTile_.resize(tiles_.size(), -1);
     parts_.clear();
     Hash64 op('S');
-    op.mix(argb);
+    op.mix2(argb, described != 0).mix(described);
     const std::uint64_t solid = SolidTag(argb);
+    auto touch = [&](int i, const RECT& tile, const RECT& part) {
+        // A tile all that colour already stays as it is; its pixels are or become that colour.
+        if (tiles_[i].logical == solid) return;
+        std::int32_t& k = partOfTile_[i];
+        if (k < 0) {
+            k = static_cast<std::int32_t>(parts_.size());
+            parts_.push_back({i, BoxOf(tile, part)});
+        } else {
+            parts_[k].box.unite(BoxOf(tile, part));
+        }
+    };
     for (const RECT& r : rects) {
-        op.mixRect(r);
-        forTiles(r, [&](int i, const RECT& tile, const RECT& part) {
-            // A tile all that colour already stays as it is; its pixels are or become that colour.
-            if (tiles_[i].logical == solid) return;
-            std::int32_t& k = partOfTile_[i];
-            if (k < 0) {
-                k = static_cast<std::int32_t>(parts_.size());
-                parts_.push_back({i, BoxOf(tile, part)});
-            } else {
-                parts_[k].box.unite(BoxOf(tile, part));
+        if (!described) op.mixRect(r);
+        if (r.left >= 0 && r.top >= 0 && r.right <= width_ && r.bottom <= height_) {
+            const auto tx = static_cast<unsigned>(r.left) / kTile, ty = static_cast<unsigned>(r.top) / kTile;
+            if (static_cast<unsigned>(r.right - 1) / kTile == tx &&
+                static_cast<unsigned>(r.bottom - 1) / kTile == ty) {
+                // Inside one tile, as most runs of lines and rows of small shapes are.
+                const int i = tileIndex(static_cast<int>(tx), static_cast<int>(ty));
+                const std::int32_t k = partOfTile_[i];
+                const LONG left = static_cast<LONG>(tx) * kTile, top = static_cast<LONG>(ty) * kTile;
+                if (k >= 0)
+                    parts_[k].box.unite(BoxOf(RECT{left, top, 0, 0}, r));
+                else
+                    touch(i, RECT{left, top, 0, 0}, r);
+                continue;
             }
-        });
+        }
+        forTiles(r, touch);
     }
     for (const TilePart& p : parts_)
         partOfTile_[p.index] = -1;
-    if (parts_.empty() || !beginDrawParts(parts_, op.value())) return;
-    for (const RECT& r : rects)
-        fillPart(RECT{std::max<LONG>(r.left, 0), std::max<LONG>(r.top, 0), std::min<LONG>(r.right, width_),
-                      std::min<LONG>(r.bottom, height_)},
-                 argb);
+    if (parts_.empty() || !beginDrawParts(parts_, op.value(), true)) return;
+    for (const RECT& r : rects) {
+        const int x0 = std::max<int>(r.left, 0), x1 = std::min<int>(r.right, width_);
+        if (x0 >= x1) continue;
+        for (int y = std::max<int>(r.top, 0), y1 = std::min<int>(r.bottom, height_); y < y1; ++y)
+            std::fill(row(y) + x0, row(y) + x1, argb);
+    }
     cairo_surface_mark_dirty(surface_);
 }
 

@@ -13,6 +13,7 @@
 // prepareRead or save, so the tiles always tell the truth.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -32,7 +33,17 @@ struct TileBox {
     bool contains(const TileBox& b) const {
         return b.empty() || (left <= b.left && top <= b.top && right >= b.right && bottom >= b.bottom);
     }
-    void unite(const TileBox& b);
+    void unite(const TileBox& b) {
+        if (b.empty()) return;
+        if (empty()) {
+            *this = b;
+            return;
+        }
+        left = std::min(left, b.left);
+        top = std::min(top, b.top);
+        right = std::max(right, b.right);
+        bottom = std::max(bottom, b.bottom);
+    }
 };
 
 // Pixels of a region saved from a surface; immutable, shared by the copies that wait for it.
@@ -86,7 +97,8 @@ public:
     // tiles they touch only. Unlike fillRect nothing waits: many small parts (the pixels of a line,
     // the rows of a shape) cost a pixel write each, not a piece of work in a tile. Rectangles that
     // cover whole tiles go better through fillRect, whose work a later fill can hide.
-    void fillRects(std::span<const RECT> rects, std::uint32_t argb);
+    // `op`: a hash of everything that decides the rectangles, or 0 to hash the rectangles.
+    void fillRects(std::span<const RECT> rects, std::uint32_t argb, std::uint64_t op = 0);
     // Announces a write to the pixels of `r` by other means (cairo) that nothing describes.
     void beginWrite(const RECT& r);
     // Announces a write to the pixels of `r` whose result is decided by the pixels there and by
@@ -145,8 +157,9 @@ private:
         int index;
         TileBox box;
     };
-    // beginDraw on a list of touched tiles.
-    bool beginDrawParts(const std::vector<TilePart>& parts, std::uint64_t op);
+    // beginDraw on a list of touched tiles. `writesFollow`: the caller writes pixels at once and
+    // tells cairo itself when it is done.
+    bool beginDrawParts(const std::vector<TilePart>& parts, std::uint64_t op, bool writesFollow = false);
     void apply(int i) const;  // does a tile's waiting work
     void applyAll() const;
     // Copies the saved pixels inside `part`; returns the bounds of what it copied.
