@@ -273,10 +273,9 @@ void SpanFill::put(int x0, int y0, int x1, int y1) {
     RECT r{x0, y0, x1, y1};
     if (capture_) capture_->opaque(r);
     constexpr int kTile = Surface::kTile;
-    // Covers a whole tile: a surface fill, which a later fill of the tile can hide.
-    bool wholeTile = x1 - x0 >= kTile && y1 - y0 >= kTile && (x0 + kTile - 1) / kTile * kTile + kTile <= x1 &&
-                     (y0 + kTile - 1) / kTile * kTile + kTile <= y1;
-    if (!wholeTile) {
+    // Inside one tile (a run of a line, a row of a small shape): gathered and written at once.
+    // Larger ones are surface fills, which wait in their tiles, where a later fill can hide them.
+    if (x0 / kTile == (x1 - 1) / kTile && y0 / kTile == (y1 - 1) / kTile) {
         small_[smallCount_++] = r;
         if (smallCount_ == kMaxSmall) flushSmall();
         return;
