@@ -23,8 +23,8 @@ inline RECT Union(const RECT& a, const RECT& b) {
 }
 
 // A fill of many pixel rectangles (surface pixels) with one brush, cut by the context's clip. Solid
-// brushes go straight into the image: rectangles that cover whole tiles at once as surface fills,
-// small ones (line runs, rows of shapes) gathered and written together; hatches are aligned to the
+// brushes go straight into the image: rectangles inside one tile (line runs, rows of small shapes)
+// gathered and written together, larger ones as surface fills; hatches are aligned to the
 // context's origin, their gaps take the background colour when the background mode is OPAQUE, and
 // are painted when the fill ends. Rectangles of one fill never need an order among themselves,
 // and the fill ends before anything else draws.

@@ -95,8 +95,8 @@ public:
     void fillRect(const RECT& r, std::uint32_t argb);
     // Fills small rectangles (inside the image) with one opaque ARGB pixel value at once, in the
     // tiles they touch only. Unlike fillRect nothing waits: many small parts (the pixels of a line,
-    // the rows of a shape) cost a pixel write each, not a piece of work in a tile. Rectangles that
-    // cover whole tiles go better through fillRect, whose work a later fill can hide.
+    // the rows of a shape) cost a pixel write each, not a piece of work in a tile. Larger
+    // rectangles go better through fillRect, whose work a later fill can hide.
     // `op`: a hash of everything that decides the rectangles, or 0 to hash the rectangles.
     void fillRects(std::span<const RECT> rects, std::uint32_t argb, std::uint64_t op = 0);
     // Announces a write to the pixels of `r` by other means (cairo) that nothing describes.
