@@ -120,9 +120,9 @@ TEST_F(WithRealLibrary, TourRunsThroughEveryElement) {
     EXPECT_EQ(confirmed, 10u);
     EXPECT_EQ(savedElement(5)["frame"]["rect"], Json::parse("[110.0, 20.0, 190.0, 28.0]"));
     // The chart was fitted: its chart part is 36 wide at the frame's left edge.
-    const Json& chartPart = savedElement(10)["chart"]["chartPart"];
-    EXPECT_EQ(chartPart["position"][0], 0.0);
-    EXPECT_EQ(chartPart["frame"][2], 36.0);
+    Json chart = savedElement(10);
+    EXPECT_EQ(chart["chart"]["chartPart"]["position"][0], 0.0);
+    EXPECT_EQ(chart["chart"]["chartPart"]["frame"][2], 36.0);
     EXPECT_EQ(savedElement(3)["frame"]["showBackground"], true);
     HostResult again = RunHost({"--list", save});
     EXPECT_EQ(again.status, 0) << again.err;
