@@ -24,7 +24,7 @@ library_of() {
       echo "surround-graphics library" ;;
     host/bodies/CNArrow*.h | host/bodies/CDrs_*.h | host/bodies/CScaleBarTmpl.h) echo "drawing-template library" ;;
     host/bodies/CRecordStore.h) echo "file library" ;;
-    host/bodies/C*Team.h | host/bodies/CCoord.h | host/bodies/CStatChart.h) echo "chart library" ;;
+    host/bodies/CStatChart.h | host/bodies/C*Team.h | host/bodies/CCoord.h) echo "chart library" ;;
     host/services/ColorLib.h) echo "colour library" ;;
     host/services/FontLib.h) echo "font library" ;;
     host/services/Pickers.h) echo "symbol library" ;;

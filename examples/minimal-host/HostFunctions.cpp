@@ -8,9 +8,9 @@
 // docs/host-integration.md lists every import and which of them each sheet calls.
 //
 // Every sheet builds the pages of every kind, so the scale-bar bodies, the legend lists and the chart
-// page's numeric fields its pages hold by value are constructed and destroyed even for a line:
-// their constructors and destructors (and, for the controls, what their virtual tables name) are
-// needed here.
+// page's numeric edits its pages hold by value are constructed and destroyed even for a line: their
+// constructors and destructors (and, for the controls, what their virtual tables name) are needed
+// here.
 #include "LinePage.h"
 #include "host/controls/CDigitalEdit.h"
 #include "host/controls/CPatSymListCtrl.h"
@@ -90,9 +90,9 @@ LRESULT CPatSymListCtrl::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
     return CListCtrl::WindowProc(message, wp, lp);
 }
 
-// ---- the chart page's numeric fields (common-controls library) ----------------------------------------
+// ---- the chart pages' numeric edits (common-controls library) ---------------------------------------
 
-// Never shown by this host: a plain edit that filters nothing.
+// Never shown by this host: a plain edit.
 BEGIN_MESSAGE_MAP(CDigitalEdit, CEdit)
 END_MESSAGE_MAP()
 CDigitalEdit::CDigitalEdit() : m_bitsAfterDot(-1) {}

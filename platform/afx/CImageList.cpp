@@ -18,6 +18,11 @@ int CImageList::Add(CBitmap* bitmap, COLORREF mask) {
     return ImageList_AddMasked(m_hImageList, static_cast<HBITMAP>(bitmap->m_hObject), mask);
 }
 
+int CImageList::Add(HICON icon) {
+    if (!m_hImageList) return -1;
+    return ImageList_AddIcon(m_hImageList, icon);
+}
+
 BOOL CImageList::Draw(CDC* dc, int index, POINT p, UINT style) const {
     if (!m_hImageList || !dc) return FALSE;
     return ImageList_Draw(m_hImageList, index, dc->m_hDC, p.x, p.y, style);

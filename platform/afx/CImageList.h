@@ -27,6 +27,8 @@ public:
     // Adds every image of the bitmap strip; with ILC_MASK, `mask` pixels are transparent when drawn.
     // Returns the index of the first image added, -1 when none was.
     int Add(CBitmap* bitmap, COLORREF mask);
+    // Adds an icon, scaled to the list's image size; returns its index, -1 when it was not added.
+    int Add(HICON icon);
     BOOL Draw(CDC* dc, int index, POINT p, UINT style) const;
     // The image greyed, as a disabled button shows it.
     BOOL DrawDisabled(CDC* dc, int index, POINT p) const;

@@ -85,6 +85,24 @@ int CListCtrl::InsertItem(int item, LPCSTR text) {
     return InsertItem(&info);
 }
 
+int CListCtrl::InsertItem(int item, LPCSTR text, int image) {
+    LVITEMA info = TextItem(0, const_cast<LPSTR>(text ? text : ""));
+    info.mask |= LVIF_IMAGE;
+    info.iItem = item;
+    info.iImage = image;
+    return InsertItem(&info);
+}
+
+HIMAGELIST CListCtrl::SetImageList(CImageList* list, int kind) {
+    return reinterpret_cast<HIMAGELIST>(
+        SendMessage(LVM_SETIMAGELIST, static_cast<WPARAM>(kind),
+                    reinterpret_cast<LPARAM>(list ? list->GetSafeHandle() : nullptr)));
+}
+
+HIMAGELIST CListCtrl::GetImageList(int kind) const {
+    return reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, static_cast<WPARAM>(kind)));
+}
+
 int CListCtrl::InsertItem(const LVITEMA* item) {
     return static_cast<int>(SendMessage(LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(item)));
 }

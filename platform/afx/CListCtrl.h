@@ -1,5 +1,6 @@
 // A list view in report view: columns under a header, rows of text cells with a 32-bit item data,
-// the selected and focused states, the selection mark, and an in-place editor for text cells.
+// the selected and focused states, the selection mark, and an in-place editor for text cells; or
+// in icon view (LVS_ICON), entries drawn as an image of the normal image list over a label.
 //
 // An owner-drawn list (LVS_OWNERDRAWFIXED) draws its rows in DrawItem when its parent does not, and
 // gives its row height in MeasureItem; the list asks for it again on WM_WINDOWPOSCHANGED, so
@@ -9,6 +10,7 @@
 
 #include "platform/afx/CEdit.h"
 #include "platform/afx/CHeaderCtrl.h"
+#include "platform/afx/CImageList.h"
 #include "platform/afx/CWnd.h"
 
 class CListCtrl : public CWnd {
@@ -29,6 +31,7 @@ public:
     // ---- rows ----
     int GetItemCount() const;
     int InsertItem(int item, LPCSTR text);
+    int InsertItem(int item, LPCSTR text, int image);  // with its image of the list's image list
     int InsertItem(const LVITEMA* item);
     BOOL DeleteItem(int item);
     BOOL DeleteAllItems();
@@ -39,6 +42,12 @@ public:
     BOOL SetItemText(int item, int subItem, LPCSTR text);
     DWORD_PTR GetItemData(int item) const;
     BOOL SetItemData(int item, DWORD_PTR data);
+
+    // ---- images (LVSIL_NORMAL for the icon view) ----
+    // The list keeps the handle and does not own the list: it must outlive the control's use of it.
+    // Returns the handle the list had.
+    HIMAGELIST SetImageList(CImageList* list, int kind);
+    HIMAGELIST GetImageList(int kind) const;
 
     // ---- states and the selection mark ----
     BOOL SetItemState(int item, UINT state, UINT mask);

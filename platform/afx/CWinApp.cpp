@@ -4,6 +4,7 @@
 
 #include "platform/afx/ModuleState.h"
 #include "platform/win/ModalLoop.h"
+#include "platform/win/WinApi.h"
 
 CWinApp::CWinApp(LPCSTR appName) {
     m_strAppName = appName ? appName : program_invocation_short_name;
@@ -23,6 +24,10 @@ BOOL CWinApp::InitInstance() {
 }
 int CWinApp::ExitInstance() {
     return 0;
+}
+
+HICON CWinApp::LoadIcon(UINT id) const {
+    return ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(static_cast<int>(id)));
 }
 
 CWinApp* AfxGetApp() {

@@ -16,6 +16,9 @@ public:
     virtual BOOL InitInstance();
     virtual int ExitInstance();
     CWnd* GetMainWnd() const { return m_pMainWnd; }
+    // An icon of the current resource module (AfxGetResourceHandle); null when it has none. The
+    // caller destroys it.
+    HICON LoadIcon(UINT id) const;
 
     CString m_strAppName;  // the caption of the framework's message boxes; the program's name by default
     LPCSTR m_pszAppName;   // m_strAppName's text

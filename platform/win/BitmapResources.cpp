@@ -1,11 +1,13 @@
-// Bitmap resources: BMP files embedded in a module's resources, decoded into bitmaps, and a
-// bitmap's pixels read back as a device-independent bitmap.
+// Bitmap and icon resources: BMP and icon files embedded in a module's resources, decoded into
+// bitmaps and icons, and a bitmap's pixels read back as a device-independent bitmap.
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "platform/win/DialogTemplate.h"
+#include "platform/win/Icon.h"
 #include "platform/win/WinApi.h"
 
 namespace {
@@ -26,26 +28,32 @@ struct Decoded {
     std::vector<unsigned char> bgra;  // rows top-down
 };
 
-// Uncompressed BMP files of 1, 4, 8, 24 or 32 bits a pixel; nullopt for anything else, and for
-// files whose sizes do not add up.
-std::optional<Decoded> DecodeBmp(const std::vector<unsigned char>& file) {
-    constexpr size_t kFileHeader = 14, kInfoHeader = 40;
-    if (file.size() < kFileHeader + kInfoHeader || file[0] != 'B' || file[1] != 'M') return std::nullopt;
-    size_t pixelsAt = U32(file, 10);
-    size_t headerSize = U32(file, 14);
-    auto width = static_cast<std::int32_t>(U32(file, 18));
-    auto height = static_cast<std::int32_t>(U32(file, 22));
-    int bits = U16(file, 28);
-    std::uint32_t compression = U32(file, 30);
-    std::uint32_t colorsUsed = U32(file, 46);
+bool ApplyIconMask(const std::vector<unsigned char>& file, size_t maskAt, bool bottomUp, Decoded& image);
+
+// The pixels of a device-independent bitmap whose header starts at `headerAt`: uncompressed, 1,
+// 4, 8, 24 or 32 bits a pixel. `pixelsAt` 0 means right after the palette (as in an icon). An
+// icon's header counts its colour rows and its mask rows together: `icon` halves the height.
+// nullopt when the sizes do not add up.
+std::optional<Decoded> DecodeDib(const std::vector<unsigned char>& file, size_t headerAt, size_t pixelsAt,
+                                 bool icon) {
+    constexpr size_t kInfoHeader = 40;
+    if (file.size() < headerAt + kInfoHeader) return std::nullopt;
+    size_t headerSize = U32(file, headerAt);
+    auto width = static_cast<std::int32_t>(U32(file, headerAt + 4));
+    auto height = static_cast<std::int32_t>(U32(file, headerAt + 8));
+    int bits = U16(file, headerAt + 14);
+    std::uint32_t compression = U32(file, headerAt + 16);
+    std::uint32_t colorsUsed = U32(file, headerAt + 32);
+    if (icon) height /= 2;
     bool bottomUp = height > 0;
     long rows = bottomUp ? height : -static_cast<long>(height);
     if (headerSize < kInfoHeader || width <= 0 || rows <= 0 || static_cast<long>(width) * rows > kMaxPixels ||
         compression != BI_RGB)
         return std::nullopt;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return std::nullopt;
-    size_t paletteAt = kFileHeader + headerSize;
+    size_t paletteAt = headerAt + headerSize;
     size_t colors = bits <= 8 ? (colorsUsed ? colorsUsed : 1u << bits) : 0;
+    if (pixelsAt == 0) pixelsAt = paletteAt + colors * 4;
     size_t stride = (static_cast<size_t>(width) * static_cast<size_t>(bits) + 31) / 32 * 4;
     if (colors > 256 || paletteAt + colors * 4 > file.size() ||
         pixelsAt + stride * static_cast<size_t>(rows) > file.size())
@@ -75,8 +83,47 @@ std::optional<Decoded> DecodeBmp(const std::vector<unsigned char>& file) {
             dst[3] = 0xFF;
         }
     }
+    if (icon && !ApplyIconMask(file, pixelsAt + stride * static_cast<size_t>(rows), bottomUp, out))
+        return std::nullopt;
     return out;
 }
+
+// Uncompressed BMP files.
+std::optional<Decoded> DecodeBmp(const std::vector<unsigned char>& file) {
+    constexpr size_t kFileHeader = 14;
+    if (file.size() < kFileHeader || file[0] != 'B' || file[1] != 'M') return std::nullopt;
+    return DecodeDib(file, kFileHeader, U32(file, 10), false);
+}
+
+// An icon file of one or more images; the first image is taken. Its mask (one bit a pixel, set
+// where the icon is transparent) follows the colour rows.
+std::optional<Decoded> DecodeIcon(const std::vector<unsigned char>& file) {
+    constexpr size_t kDirectory = 6, kEntry = 16;
+    if (file.size() < kDirectory + kEntry || U16(file, 0) != 0 || U16(file, 2) != 1 || U16(file, 4) == 0)
+        return std::nullopt;
+    return DecodeDib(file, U32(file, kDirectory + 12), 0, true);
+}
+
+// Marks the pixels the icon's mask sets as transparent (alpha 0).
+bool ApplyIconMask(const std::vector<unsigned char>& file, size_t maskAt, bool bottomUp, Decoded& image) {
+    size_t stride = (static_cast<size_t>(image.width) + 31) / 32 * 4;
+    if (maskAt + stride * static_cast<size_t>(image.height) > file.size()) return false;
+    for (int y = 0; y < image.height; ++y) {
+        const unsigned char* row =
+            file.data() + maskAt + stride * static_cast<size_t>(bottomUp ? image.height - 1 - y : y);
+        for (int x = 0; x < image.width; ++x)
+            if (row[x / 8] & (0x80 >> (x % 8)))
+                image.bgra[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + x) * 4 + 3] = 0;
+    }
+    return true;
+}
+
+std::map<HICON, plat::IconImage>& Icons() {
+    static auto* icons = new std::map<HICON, plat::IconImage>();  // outlives icons freed at exit
+    return *icons;
+}
+
+std::uintptr_t g_nextIcon = 0x2000;
 
 }  // namespace
 
@@ -93,6 +140,35 @@ HGDIOBJ LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int, int, UINT) {
 HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name) {
     return LoadImageA(module, name, IMAGE_BITMAP, 0, 0, 0);
 }
+
+HICON LoadIconA(HINSTANCE module, LPCSTR name) {
+    if (!IS_INTRESOURCE(name) || !module) return nullptr;
+    const auto& icons = plat::Resources(module).icons;
+    auto it = icons.find(static_cast<int>(reinterpret_cast<std::uintptr_t>(name)));
+    if (it == icons.end()) return nullptr;
+    std::optional<Decoded> image = DecodeIcon(it->second);
+    if (!image) return nullptr;
+    auto icon = reinterpret_cast<HICON>(g_nextIcon++);
+    Icons()[icon] = plat::IconImage{image->width, image->height, std::move(image->bgra)};
+    return icon;
+}
+
+BOOL DestroyIcon(HICON icon) {
+    return Icons().erase(icon) ? TRUE : FALSE;
+}
+
+namespace plat {
+
+const IconImage* IconOf(HICON icon) {
+    auto it = Icons().find(icon);
+    return it == Icons().end() ? nullptr : &it->second;
+}
+
+size_t LiveIconCount() {
+    return Icons().size();
+}
+
+}  // namespace plat
 
 int GetDIBits(HDC, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT) {
     BITMAP bm{};

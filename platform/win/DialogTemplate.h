@@ -45,7 +45,7 @@ int PixelsToDialogUnitsY(int px);
 struct ResourceTable {
     std::map<int, DialogTemplate> dialogs;
     std::map<int, std::vector<unsigned char>> bitmaps;   // BMP file bytes
-    std::map<int, std::vector<unsigned char>> icons;     // image file bytes
+    std::map<int, std::vector<unsigned char>> icons;     // icon file bytes
     std::map<int, std::vector<unsigned char>> toolbars;  // toolbar resource bytes
     std::map<int, std::string> strings;                  // ANSI
 };
@@ -67,6 +67,8 @@ struct StringEntry {
 void RegisterStrings(HINSTANCE module, std::initializer_list<StringEntry> entries);
 // Adds a bitmap resource: the bytes of a BMP file, as embedded at build time.
 void RegisterBitmap(HINSTANCE module, int id, const unsigned char* bmp, size_t size);
+// Adds an icon resource: the bytes of an icon file, as embedded at build time.
+void RegisterIcon(HINSTANCE module, int id, const unsigned char* ico, size_t size);
 // Adds a toolbar resource: its button image size and the command of each button in order, 0 for a
 // separator. Stored as the desktop stores it: version 1, width, height, count, then the commands,
 // each a 16-bit word.

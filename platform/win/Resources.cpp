@@ -74,6 +74,11 @@ void RegisterBitmap(HINSTANCE module, int id, const unsigned char* bmp, size_t s
     module->resources.bitmaps[id].assign(bmp, bmp + size);
 }
 
+void RegisterIcon(HINSTANCE module, int id, const unsigned char* ico, size_t size) {
+    if (!module || !ico) return;
+    module->resources.icons[id].assign(ico, ico + size);
+}
+
 void RegisterToolbar(HINSTANCE module, int id, int width, int height, std::initializer_list<int> commands) {
     if (!module) return;
     std::vector<unsigned char> bytes;

@@ -210,6 +210,10 @@ inline constexpr UINT LR_CREATEDIBSECTION = 0x2000;
 // module has none by that name or its data is no bitmap. The caller deletes it.
 HGDIOBJ LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy, UINT flags);
 HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name);
+// An icon resource of the module (an icon file; its first image), or null when the module has
+// none by that name or its data is no icon. The caller destroys it.
+HICON LoadIconA(HINSTANCE module, LPCSTR name);
+BOOL DestroyIcon(HICON icon);
 
 struct BITMAPINFOHEADER {
     DWORD biSize = sizeof(BITMAPINFOHEADER);

@@ -33,6 +33,8 @@ using HWND = plat::Window*;
 struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;  // a module: the key of its resource table
 using HMODULE = HINSTANCE;
+struct HICON__;
+using HICON = HICON__*;  // an icon loaded from a module's resources
 
 struct POINT {
     LONG x = 0, y = 0;
@@ -46,20 +48,37 @@ struct RECT {
 using LPRECT = RECT*;
 using LPCRECT = const RECT*;
 
-constexpr WORD LOWORD(std::uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
-constexpr WORD HIWORD(std::uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
-constexpr LPARAM MAKELPARAM(int lo, int hi) {
-    return static_cast<LPARAM>(static_cast<DWORD>((static_cast<WORD>(lo)) | (static_cast<DWORD>(static_cast<WORD>(hi)) << 16)));
+constexpr WORD LOWORD(std::uintptr_t v) {
+    return static_cast<WORD>(v & 0xFFFF);
 }
-constexpr WPARAM MAKEWPARAM(int lo, int hi) { return static_cast<WPARAM>(MAKELPARAM(lo, hi)) & 0xFFFFFFFF; }
-constexpr short GET_X_LPARAM(LPARAM l) { return static_cast<short>(LOWORD(static_cast<std::uintptr_t>(l))); }
-constexpr short GET_Y_LPARAM(LPARAM l) { return static_cast<short>(HIWORD(static_cast<std::uintptr_t>(l))); }
+constexpr WORD HIWORD(std::uintptr_t v) {
+    return static_cast<WORD>((v >> 16) & 0xFFFF);
+}
+constexpr LPARAM MAKELPARAM(int lo, int hi) {
+    return static_cast<LPARAM>(
+        static_cast<DWORD>((static_cast<WORD>(lo)) | (static_cast<DWORD>(static_cast<WORD>(hi)) << 16)));
+}
+constexpr WPARAM MAKEWPARAM(int lo, int hi) {
+    return static_cast<WPARAM>(MAKELPARAM(lo, hi)) & 0xFFFFFFFF;
+}
+constexpr short GET_X_LPARAM(LPARAM l) {
+    return static_cast<short>(LOWORD(static_cast<std::uintptr_t>(l)));
+}
+constexpr short GET_Y_LPARAM(LPARAM l) {
+    return static_cast<short>(HIWORD(static_cast<std::uintptr_t>(l)));
+}
 constexpr COLORREF RGB(int r, int g, int b) {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
-constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
+constexpr BYTE GetRValue(COLORREF c) {
+    return static_cast<BYTE>(c & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF c) {
+    return static_cast<BYTE>((c >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF c) {
+    return static_cast<BYTE>((c >> 16) & 0xFF);
+}
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 
@@ -548,7 +567,9 @@ struct TCHITTESTINFO {
 
 // Mouse wheel
 inline constexpr int WHEEL_DELTA = 120;
-constexpr short GET_WHEEL_DELTA_WPARAM(WPARAM wp) { return static_cast<short>(HIWORD(wp)); }
+constexpr short GET_WHEEL_DELTA_WPARAM(WPARAM wp) {
+    return static_cast<short>(HIWORD(wp));
+}
 
 // ---- list views, headers, toolbars and tooltips -------------------------------------------------
 inline constexpr UINT WM_MEASUREITEM = 0x002C;
@@ -577,6 +598,8 @@ inline constexpr DWORD LVS_NOSORTHEADER = 0x8000;
 
 // List view: messages
 inline constexpr UINT LVM_FIRST = 0x1000;
+inline constexpr UINT LVM_GETIMAGELIST = LVM_FIRST + 2;
+inline constexpr UINT LVM_SETIMAGELIST = LVM_FIRST + 3;
 inline constexpr UINT LVM_GETITEMCOUNT = LVM_FIRST + 4;
 inline constexpr UINT LVM_GETITEMA = LVM_FIRST + 5;
 inline constexpr UINT LVM_SETITEMA = LVM_FIRST + 6;
@@ -623,6 +646,8 @@ inline constexpr UINT LVIS_SELECTED = 0x0002;
 inline constexpr UINT LVNI_ALL = 0x0000;
 inline constexpr UINT LVNI_FOCUSED = 0x0001;
 inline constexpr UINT LVNI_SELECTED = 0x0002;
+inline constexpr int LVSIL_NORMAL = 0;  // the icon view's images
+inline constexpr int LVSIL_SMALL = 1;
 inline constexpr int LVIR_BOUNDS = 0;
 inline constexpr int LVIR_ICON = 1;
 inline constexpr int LVIR_LABEL = 2;

@@ -7,6 +7,9 @@
 #include "platform/afx/Afx.h"
 #include "platform/win/Encoding.h"
 #include "plenaro/entry/ElementKindTable.h"
+#include "plenaro/pages/PageKit.h"
+#include "plenaro/pages/chart/CChartSheet.h"
+#include "plenaro/pages/chart/CStatChartPage.h"
 #include "plenaro/pages/common/CPosSizePage.h"
 #include "plenaro/pages/common/CPropPageFrame.h"
 #include "plenaro/pages/legend/CDlgLegendItemSet.h"
@@ -40,12 +43,10 @@ private:
 
 // The map frame's name in the ANSI code page; empty when the element has no map frame or no name.
 CString MapFrameTitle(ICartoElement* element) {
-    IMapFrameElement* map = nullptr;
-    if (element) element->QueryInterface(IID_IMapFrameElement, reinterpret_cast<void**>(&map));
+    plenaro::HostRef<IMapFrameElement> map = plenaro::QueryHost<IMapFrameElement>(element);
     if (!map) return CString();
     WCHAR* name = nullptr;
     map->GetMapName(&name);
-    map->Release();
     if (!name) return CString();
     CString title(plat::Utf16ToAnsi(name).c_str());
     FreeHostString(name);
@@ -65,11 +66,13 @@ void FrameAttributteDlg(IGisDocument* document, IFrameViewPort* viewport, ICarto
     LibraryResources resources;
 
     // Every page is built for every kind; a page whose kind interface the element does not answer
-    // stays empty. The chart pages join this list when they exist.
+    // stays empty. The chart sheet comes before the chart page, which takes the chart from it.
     C3DTabPropertySheet sheet("属性", nullptr, 0);
+    CChartSheet chartSheet("统计图属性", nullptr, element, 0);
     CScaleBarPropertyOne scaleBarOne(element);
     CScaleBarPropertyTwo scaleBarTwo(element);
     CNarrowLocation northArrow(document, viewport, element);
+    CStatChartPage chartPage(document, viewport, element);
     CDlgLegendItemSet legendItems(element, viewport, document);
     CDlgLegendSet legendSet(element);
     CFrameAdvSet2 mapFrame(viewport, document, element);
@@ -85,28 +88,44 @@ void FrameAttributteDlg(IGisDocument* document, IFrameViewPort* viewport, ICarto
             sheet.AddPage(&legendItems);
             sheet.AddPage(&legendSet);
             break;
-        case ELEMENT_NORTHARROW: sheet.AddPage(&northArrow); break;
+        case ELEMENT_NORTHARROW:
+            sheet.AddPage(&northArrow);
+            break;
         case ELEMENT_SCALEBAR:
             sheet.AddPage(&scaleBarOne);
             sheet.AddPage(&scaleBarTwo);
             break;
-        case ELEMENT_MAPFRAME: sheet.AddPage(&mapFrame); break;
-        case ELEMENT_LINE: sheet.AddPage(&line); break;
-        case ELEMENT_TITLE: sheet.AddPage(&note); break;
-        case ELEMENT_WALLPAPER: sheet.AddPage(&wallpaper); break;
-        default: break;
+        case ELEMENT_CHART:
+            chartSheet.AddPage(&chartPage);
+            break;
+        case ELEMENT_MAPFRAME:
+            sheet.AddPage(&mapFrame);
+            break;
+        case ELEMENT_LINE:
+            sheet.AddPage(&line);
+            break;
+        case ELEMENT_TITLE:
+            sheet.AddPage(&note);
+            break;
+        case ELEMENT_WALLPAPER:
+            sheet.AddPage(&wallpaper);
+            break;
+        default:
+            break;
     }
+    // The chart sheet keeps its own caption.
     if (kind == ELEMENT_MAPFRAME)
         sheet.SetTitle(MapFrameTitle(element));
-    else if (const char* title = plenaro::SheetTitleOf(kind))
+    else if (const char* title = plenaro::SheetTitleOf(kind); title && kind != ELEMENT_CHART)
         sheet.SetTitle(title);
 
+    C3DTabPropertySheet& shown = kind == ELEMENT_CHART ? chartSheet : sheet;
     CPosSizePage posSize(viewport);
     CPropPageFrame frame(viewport, element);
-    sheet.AddPage(&posSize);
-    sheet.AddPage(&frame);
+    shown.AddPage(&posSize);
+    shown.AddPage(&frame);
 
-    if (sheet.DoModal() == IDOK && viewport) {
+    if (shown.DoModal() == IDOK && viewport) {
         viewport->SetModified(1);
         viewport->Refresh(0);
     }

@@ -117,8 +117,12 @@ TEST_F(WithRealLibrary, TourRunsThroughEveryElement) {
     size_t confirmed = 0;
     for (const Json& e : logEntries())
         confirmed += e["call"] == "SetModified";
-    EXPECT_EQ(confirmed, 9u);
+    EXPECT_EQ(confirmed, 10u);
     EXPECT_EQ(savedElement(5)["frame"]["rect"], Json::parse("[110.0, 20.0, 190.0, 28.0]"));
+    // The chart was fitted: its chart part is 36 wide at the frame's left edge.
+    Json chart = savedElement(10);
+    EXPECT_EQ(chart["chart"]["chartPart"]["position"][0], 0.0);
+    EXPECT_EQ(chart["chart"]["chartPart"]["frame"][2], 36.0);
     EXPECT_EQ(savedElement(3)["frame"]["showBackground"], true);
     HostResult again = RunHost({"--list", save});
     EXPECT_EQ(again.status, 0) << again.err;

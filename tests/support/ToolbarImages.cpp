@@ -58,4 +58,17 @@ std::vector<unsigned char> ArrowStrip(bool grey) {
     });
 }
 
+Canvas::Canvas(int size) {
+    std::vector<unsigned char> white(static_cast<size_t>(size) * static_cast<size_t>(size) * 4, 0xFF);
+    bitmap_ = CreateBitmap32(size, size, white.data());
+    dc_ = CreateCompatibleDC(nullptr);
+    old_ = SelectObject(dc_, bitmap_);
+}
+
+Canvas::~Canvas() {
+    SelectObject(dc_, old_);
+    DeleteDC(dc_);
+    DeleteObject(bitmap_);
+}
+
 }  // namespace testimages

@@ -13,6 +13,7 @@
 #include "refhost/app/SheetLauncher.h"
 #include "refhost/document/DocumentError.h"
 #include "refhost/document/LayoutDocument.h"
+#include "refhost/elements/Element.h"
 #include "refhost/model/MessageManager.h"
 #include "refhost/services/CallLog.h"
 #include "tools/monkey/Trail.h"
@@ -81,11 +82,16 @@ void RunTrial(const TrialSpec& spec, refhost::app::FrameAttributteDlgFn entry, i
         refhost::CallLog::instance().clear();
         std::string committed = refhost::DocumentText(document);
 
+        // The chart sheet's Apply writes nothing: Cancel there goes back to the opening state.
+        refhost::Element* element = document.elementByKey(spec.key);
+        const bool applyWrites = !element || element->kind() != ELEMENT_CHART;
+
         plat::Driver driver;
         RandomEvents random(spec.seed);
         MonkeySource monkey(driver, random, trail, spec.budgets, [&](const Event& e, bool openedDialog) {
             // An Apply that opened no message box has written the pages: Cancel goes back to this.
-            if (e.kind == Event::Kind::Apply && !openedDialog) committed = refhost::DocumentText(document);
+            if (e.kind == Event::Kind::Apply && !openedDialog && applyWrites)
+                committed = refhost::DocumentText(document);
         });
         plat::ScriptEventSource lines;
         plat::Script script(driver);

@@ -3,7 +3,7 @@
 // events (or by the lines of a script, to replay a run), and then checked:
 //   - every reference the library took was given back;
 //   - after Cancel the document is byte for byte what it was when the sheet opened (or at its
-//     last Apply), and after OK it saves, and what it saves loads again to the same text;
+//     last Apply, except in the chart sheet, whose Apply writes nothing), and after OK it saves, and what it saves loads again to the same text;
 //   - no memory was leaked (with the sanitizers);
 // while the supervisor sees crashes, sanitizer reports and events that do not return.
 #pragma once

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
+
+#include "platform/win/Icon.h"
 
 namespace {
 
@@ -83,6 +86,36 @@ HBITMAP MakeGreyed(const ImageListData& list, const Image& image) {
     return CreateBitmap32(list.cx, list.cy, bgra.data());
 }
 
+// A colour none of the icon's own pixels has, for its transparent ones: the list keys it out.
+COLORREF UnusedColour(const plat::IconImage& icon) {
+    std::set<COLORREF> used;
+    for (size_t i = 0; i + 3 < icon.bgra.size(); i += 4)
+        if (icon.bgra[i + 3]) used.insert(RGB(icon.bgra[i + 2], icon.bgra[i + 1], icon.bgra[i]));
+    COLORREF key = RGB(255, 0, 255);
+    while (used.count(key))
+        --key;
+    return key;
+}
+
+// The icon scaled to the list's size, its transparent pixels in `key`.
+HBITMAP IconBitmap(const ImageListData& list, const plat::IconImage& icon, COLORREF key) {
+    std::vector<unsigned char> bgra(static_cast<size_t>(list.cx) * static_cast<size_t>(list.cy) * 4);
+    unsigned char* px = bgra.data();
+    for (int y = 0; y < list.cy; ++y) {
+        int sy = y * icon.height / list.cy;
+        for (int x = 0; x < list.cx; ++x, px += 4) {
+            int sx = x * icon.width / list.cx;
+            const unsigned char* from = &icon.bgra[(static_cast<size_t>(sy) * icon.width + sx) * 4];
+            bool opaque = from[3] != 0;
+            px[0] = opaque ? from[0] : GetBValue(key);
+            px[1] = opaque ? from[1] : GetGValue(key);
+            px[2] = opaque ? from[2] : GetRValue(key);
+            px[3] = 0xFF;
+        }
+    }
+    return CreateBitmap32(list.cx, list.cy, bgra.data());
+}
+
 }  // namespace
 
 HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int, int) {
@@ -134,6 +167,25 @@ int ImageList_AddMasked(HIMAGELIST handle, HBITMAP bitmap, COLORREF mask) {
     DeleteDC(src);
     DeleteDC(dst);
     return first;
+}
+
+int ImageList_ReplaceIcon(HIMAGELIST handle, int index, HICON icon) {
+    ImageListData* list = Live(handle);
+    const plat::IconImage* image = plat::IconOf(icon);
+    if (!list || !image || image->width <= 0 || image->height <= 0) return -1;
+    if (index != -1 && !ImageAt(list, index)) return -1;
+    bool masked = (list->flags & ILC_MASK) != 0;
+    COLORREF key = masked ? UnusedColour(*image) : RGB(0, 0, 0);
+    Image made{IconBitmap(*list, *image, key), nullptr, masked ? key : CLR_INVALID};
+    if (index == -1) {
+        list->images.push_back(made);
+        return static_cast<int>(list->images.size()) - 1;
+    }
+    Image& old = list->images[static_cast<size_t>(index)];
+    DeleteObject(old.bitmap);
+    if (old.greyed) DeleteObject(old.greyed);
+    old = made;
+    return index;
 }
 
 BOOL ImageList_Draw(HIMAGELIST handle, int index, HDC dc, int x, int y, UINT) {

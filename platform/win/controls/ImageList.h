@@ -20,6 +20,13 @@ BOOL ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy);
 // when drawn. The list keeps copies: the caller still owns the bitmap. Returns the first new
 // index, or -1 when nothing was added.
 int ImageList_AddMasked(HIMAGELIST list, HBITMAP bitmap, COLORREF mask);
+// Adds (index -1) or replaces image `index` with an icon, scaled to the list's image size with the
+// nearest pixels. With ILC_MASK the icon's transparent pixels stay transparent when drawn; without,
+// they are black. Returns the image's index, or -1. The caller still owns the icon.
+int ImageList_ReplaceIcon(HIMAGELIST list, int index, HICON icon);
+inline int ImageList_AddIcon(HIMAGELIST list, HICON icon) {
+    return ImageList_ReplaceIcon(list, -1, icon);
+}
 BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style);
 // This platform's own: the image greyed as the desktop shows a disabled button's image, made from
 // its own colours (each pixel's brightness on a grey scale); transparent pixels stay transparent.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/win/Encoding.h"
 #include "platform/win/controls/FontMetrics.h"
+#include "platform/win/controls/ImageList.h"
 #include "platform/win/controls/Theme.h"
 #include "platform/win/controls/ThemeLists.h"
 
@@ -15,6 +17,9 @@ const bool g_registered = RegisterControlClass<ListView>(kListViewClass);
 
 constexpr int kEditId = 1;  // the in-place editor, as the desktop's list view names it
 constexpr int kWheelRows = 3;
+// Icon view: the widest cell, and the margins around an entry's image and label.
+constexpr int kIconSpacing = 75;
+constexpr int kIconMargin = 4;
 
 const char* TextOrEmpty(const char* text) {
     return text && text != LPSTR_TEXTCALLBACKA ? text : "";
@@ -37,9 +42,8 @@ int CopyText(const std::string& text, char* buffer, int size) {
 LRESULT ListView::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_CREATE:
-            header_ = CreateWindowExA(0, kHeaderClass, "",
-                                      WS_CHILD | ((style() & LVS_NOCOLUMNHEADER) ? 0 : WS_VISIBLE), 0, 0, 0,
-                                      0, hwnd(), 0, nullptr, nullptr);
+            header_ = CreateWindowExA(0, kHeaderClass, "", WS_CHILD | (headerHeight() > 0 ? WS_VISIBLE : 0),
+                                      0, 0, 0, 0, hwnd(), 0, nullptr, nullptr);
             measureRows();
             layoutChildren();
             return 0;
@@ -89,6 +93,14 @@ LRESULT ListView::handle(UINT msg, WPARAM wp, LPARAM lp) {
             return 0;  // the editor's own notifications
         case LVM_GETITEMCOUNT:
             return count();
+        case LVM_SETIMAGELIST: {
+            HIMAGELIST& slot = wp == LVSIL_NORMAL ? normalImages_ : smallImages_;
+            HIMAGELIST old = std::exchange(slot, reinterpret_cast<HIMAGELIST>(lp));
+            invalidate();
+            return reinterpret_cast<LRESULT>(old);
+        }
+        case LVM_GETIMAGELIST:
+            return reinterpret_cast<LRESULT>(wp == LVSIL_NORMAL ? normalImages_ : smallImages_);
         case LVM_INSERTITEMA:
             return insertItem(reinterpret_cast<const LVITEMA*>(lp));
         case LVM_SETITEMA:
@@ -192,6 +204,7 @@ LRESULT ListView::insertItem(const LVITEMA* item) {
     row.cells.resize(std::max<size_t>(1, columns_.size()));
     if (item->mask & LVIF_TEXT) row.cells[0] = TextOrEmpty(item->pszText);
     if (item->mask & LVIF_PARAM) row.data = item->lParam;
+    if (item->mask & LVIF_IMAGE) row.image = item->iImage;
     rows_.insert(rows_.begin() + index, std::move(row));
     // Indexes at or after the new row move down with their rows.
     for (int* at : {&focusedRow_, &mark_, &editRow_})
@@ -209,6 +222,10 @@ LRESULT ListView::setItem(const LVITEMA* item) {
     if ((item->mask & LVIF_TEXT) && !setItemText(item->iItem, item->iSubItem, item->pszText)) return FALSE;
     if (item->iSubItem != 0) return TRUE;
     if (item->mask & LVIF_PARAM) rows_[item->iItem].data = item->lParam;
+    if (item->mask & LVIF_IMAGE) {
+        rows_[item->iItem].image = item->iImage;
+        invalidate();
+    }
     if (item->mask & LVIF_STATE) setState(item->iItem, item->state, item->stateMask);
     return TRUE;
 }
@@ -222,6 +239,7 @@ LRESULT ListView::getItem(LVITEMA* item) const {
                  item->cchTextMax);
     }
     if (item->mask & LVIF_PARAM) item->lParam = row.data;
+    if (item->mask & LVIF_IMAGE) item->iImage = row.image;
     if (item->mask & LVIF_STATE) item->state = row.state & item->stateMask;
     return TRUE;
 }
@@ -392,7 +410,10 @@ void ListView::selectOnly(int row) {
 }
 
 void ListView::notifyChanged(int row, UINT oldState, UINT newState) {
-    invalidate();
+    // Only the row's look changes: clicking through a long list repaints two rows, not the page.
+    RECT changed{};
+    RECT rowRect = itemRect(row), area = rowsArea();
+    if (IntersectRect(&changed, &rowRect, &area)) InvalidateRect(hwnd(), &changed, TRUE);
     NMLISTVIEW nm;
     nm.iItem = row;
     nm.uOldState = oldState;
@@ -433,7 +454,7 @@ void ListView::measureRows() {
 }
 
 int ListView::headerHeight() const {
-    if (style() & LVS_NOCOLUMNHEADER) return 0;
+    if ((style() & LVS_NOCOLUMNHEADER) || (style() & LVS_TYPEMASK) != LVS_REPORT) return 0;
     return FontMetrics::of(ControlFont(hwnd())).lineHeight() + 7;
 }
 
@@ -447,6 +468,7 @@ RECT ListView::rowsArea() const {
 }
 
 int ListView::perPage() const {
+    if (iconView()) return count();  // every entry counts as shown: icon view does not scroll
     RECT a = rowsArea();
     return rowHeight_ > 0 ? std::max(0, static_cast<int>(a.bottom - a.top) / rowHeight_) : 0;
 }
@@ -463,6 +485,7 @@ int ListView::totalWidth() const {
 }
 
 RECT ListView::itemRect(int row) const {
+    if (iconView()) return iconCellRect(row);
     RECT a = rowsArea();
     int top = a.top + (row - top_) * rowHeight_;
     return RECT{0, top, totalWidth(), top + rowHeight_};
@@ -480,6 +503,12 @@ RECT ListView::cellRect(int row, int column) const {
 LRESULT ListView::getItemRect(int row, RECT* r) const {
     if (!r || !valid(row)) return FALSE;
     int code = r->left;
+    if (iconView()) {
+        *r = code == LVIR_ICON    ? iconImageRect(row)
+             : code == LVIR_LABEL ? iconLabelRect(row)
+                                  : iconCellRect(row);
+        return TRUE;
+    }
     if (code == LVIR_LABEL)
         *r = cellRect(row, 0);
     else if (code == LVIR_ICON)
@@ -501,6 +530,13 @@ LRESULT ListView::getSubItemRect(int row, RECT* r) const {
 
 int ListView::hitTest(POINT p, int* column) const {
     if (column) *column = 0;
+    if (iconView()) {
+        for (int row = 0; row < count(); ++row) {
+            RECT cell = iconCellRect(row);
+            if (PtInRect(&cell, p)) return row;
+        }
+        return -1;
+    }
     RECT a = rowsArea();
     if (rowHeight_ <= 0 || !PtInRect(&a, p) || p.x >= totalWidth()) return -1;
     int row = top_ + (p.y - a.top) / rowHeight_;
@@ -546,7 +582,7 @@ void ListView::ensureVisible(int row) {
 }
 
 void ListView::syncScrollBar() {
-    bool need = !(style() & LVS_NOSCROLL) && count() > perPage();
+    bool need = !(style() & LVS_NOSCROLL) && !iconView() && count() > perPage();
     if (need && !scrollBar_)
         scrollBar_ =
             CreateWindowExA(0, "ScrollBar", "", WS_CHILD | SBS_VERT, 0, 0, 0, 0, hwnd(), 0, nullptr, nullptr);
@@ -639,12 +675,18 @@ void ListView::onKeyDown(UINT vk) {
     int page = std::max(1, perPage());
     int from = focusedRow_;
     int to = from;
+    int gridRow = iconView() ? iconColumns() : 1;  // the step of Up and Down
     switch (vk) {
         case VK_UP:
-            to = from < 0 ? 0 : from - 1;
+            to = from < 0 ? 0 : from - gridRow;
             break;
         case VK_DOWN:
-            to = from + 1;
+            to = from + gridRow;
+            break;
+        case VK_LEFT:
+        case VK_RIGHT:
+            if (!iconView()) return;
+            to = from < 0 ? 0 : from + (vk == VK_LEFT ? -1 : 1);
             break;
         case VK_PRIOR:
             to = from - page;
@@ -779,12 +821,22 @@ LRESULT ListView::editMessage(UINT msg, WPARAM wp, LPARAM lp) {
 
 void ListView::paint(HDC dc, const RECT& client) {
     theme::FillColor(dc, client, COLOR_WINDOW);
+    if (iconView()) {
+        for (int row = 0; row < count(); ++row)
+            drawIconItem(dc, row);
+        return;
+    }
     RECT a = rowsArea();
     IntersectClipRect(dc, a.left, a.top, a.right, a.bottom);
     // An owner's drawing may change the rows: each row is checked before it is drawn.
     int last = top_ + perPage() + 1;
-    for (int row = top_; row < last && alive() && valid(row); ++row)
-        drawRow(dc, row);
+    // Rows outside the area being painted keep their pixels and are not drawn again.
+    RECT box{};
+    const bool clipped = GetClipBox(dc, &box) != NULLREGION;
+    for (int row = top_; row < last && alive() && valid(row); ++row) {
+        RECT r = itemRect(row), visible{};
+        if (!clipped || IntersectRect(&visible, &r, &box)) drawRow(dc, row);
+    }
 }
 
 void ListView::drawRow(HDC dc, int row) {
@@ -817,6 +869,68 @@ void ListView::drawRow(HDC dc, int row) {
         theme::ListViewCell(dc, cellRect(row, static_cast<int>(c)),
                             c < r.cells.size() ? r.cells[c] : std::string(), columns_[c].format, look);
     if (focusedRow) theme::FocusRect(dc, bounds);
+}
+
+// ---- icon view -----------------------------------------------------------------------------------
+
+SIZE ListView::iconCell() const {
+    int cx = 32, cy = 32;
+    if (normalImages_) ImageList_GetIconSize(normalImages_, &cx, &cy);
+    RECT c{};
+    GetClientRect(hwnd(), &c);
+    int width = std::max(cx + 2 * kIconMargin, std::min<int>(kIconSpacing, c.right));
+    int height =
+        kIconMargin + cy + kIconMargin + FontMetrics::of(ControlFont(hwnd())).lineHeight() + kIconMargin;
+    return SIZE{width, height};
+}
+
+int ListView::iconColumns() const {
+    RECT c{};
+    GetClientRect(hwnd(), &c);
+    return std::max(1, static_cast<int>(c.right) / static_cast<int>(iconCell().cx));
+}
+
+RECT ListView::iconCellRect(int row) const {
+    SIZE cell = iconCell();
+    int columns = iconColumns();
+    int x = row % columns * cell.cx;
+    int y = row / columns * cell.cy;
+    return RECT{x, y, x + cell.cx, y + cell.cy};
+}
+
+RECT ListView::iconImageRect(int row) const {
+    int cx = 32, cy = 32;
+    if (normalImages_) ImageList_GetIconSize(normalImages_, &cx, &cy);
+    RECT cell = iconCellRect(row);
+    int x = (cell.left + cell.right - cx) / 2;
+    return RECT{x, cell.top + kIconMargin, x + cx, cell.top + kIconMargin + cy};
+}
+
+// The label's line under the image, as wide as its text with the cell's padding, at most the cell.
+RECT ListView::iconLabelRect(int row) const {
+    RECT cell = iconCellRect(row);
+    RECT image = iconImageRect(row);
+    const std::vector<std::string>& cells = rows_[static_cast<size_t>(row)].cells;
+    int text = FontMetrics::of(ControlFont(hwnd())).textWidth(cells.empty() ? std::string() : cells[0]);
+    int width = std::min<int>(cell.right - cell.left, text + 2 * theme::kListCellPadding);
+    int x = (cell.left + cell.right - width) / 2;
+    int top = image.bottom + kIconMargin / 2;
+    return RECT{x, top, x + width, top + FontMetrics::of(ControlFont(hwnd())).lineHeight() + 2};
+}
+
+void ListView::drawIconItem(HDC dc, int row) {
+    const Row& r = rows_[static_cast<size_t>(row)];
+    RECT image = iconImageRect(row);
+    if (normalImages_ && r.image >= 0)
+        ImageList_Draw(normalImages_, r.image, dc, image.left, image.top, ILD_NORMAL);
+    theme::ListRowLook look;
+    look.selected = (r.state & LVIS_SELECTED) && (focused() || (style() & LVS_SHOWSELALWAYS));
+    look.listFocused = focused();
+    look.disabled = !enabled();
+    RECT label = iconLabelRect(row);
+    theme::ListViewRow(dc, label, look);
+    theme::ListViewCell(dc, label, r.cells.empty() ? std::string() : r.cells[0], LVCFMT_CENTER, look);
+    if ((r.state & LVIS_FOCUSED) && focused()) theme::FocusRect(dc, label);
 }
 
 }  // namespace plat::controls

@@ -1,6 +1,12 @@
 // The list view ("SysListView32") in report view: a header of column titles over rows of text
 // cells, each row with a 32-bit item data and the selected and focused states.
 //
+// In icon view (LVS_ICON) there is no header: each entry is an image of the normal image list
+// (LVSIL_NORMAL) over its label, centred in a cell of a grid that fills the width from the top
+// left, one cell at least a row. The whole cell is the entry's bounds; a selected entry's label
+// shows the selection. Left and Right move by one entry, Up and Down by one grid row. Icon view
+// does not scroll: entries beyond the client area are not shown.
+//
 // Rows are fixed height. With LVS_OWNERDRAWFIXED the parent draws every row (WM_DRAWITEM,
 // ODT_LISTVIEW) and sets the row height in its answer to WM_MEASUREITEM, which the list asks when
 // it is created, when its font changes and on WM_WINDOWPOSCHANGED. The list scrolls by whole
@@ -58,12 +64,14 @@ private:
         std::vector<std::string> cells;  // by column; missing cells are empty
         LPARAM data = 0;
         UINT state = 0;  // LVIS_SELECTED, LVIS_FOCUSED
+        int image = -1;  // index in the image list
     };
 
     int count() const { return static_cast<int>(rows_.size()); }
     bool valid(int row) const { return row >= 0 && row < count(); }
     bool singleSelection() const { return (style() & LVS_SINGLESEL) != 0; }
     bool ownerDrawn() const { return (style() & LVS_OWNERDRAWFIXED) != 0; }
+    bool iconView() const { return (style() & LVS_TYPEMASK) == LVS_ICON; }
 
     // ---- rows and columns ----
     LRESULT insertItem(const LVITEMA* item);
@@ -99,6 +107,13 @@ private:
     LRESULT getItemRect(int row, RECT* r) const;
     LRESULT getSubItemRect(int row, RECT* r) const;
     int hitTest(POINT p, int* column = nullptr) const;
+    // ---- icon view ----
+    SIZE iconCell() const;
+    int iconColumns() const;
+    RECT iconCellRect(int row) const;
+    RECT iconImageRect(int row) const;
+    RECT iconLabelRect(int row) const;
+    void drawIconItem(HDC dc, int row);
     void scrollTo(int top);
     bool scrollPixels(int dy);
     void ensureVisible(int row);
@@ -131,7 +146,9 @@ private:
     int mark_ = -1;
     int top_ = 0;  // first row shown
     int rowHeight_ = 0;
-    bool pressed_ = false;  // a press in the list waits for its release
+    HIMAGELIST normalImages_ = nullptr;  // icon view
+    HIMAGELIST smallImages_ = nullptr;   // kept for the owner; report view draws no images
+    bool pressed_ = false;               // a press in the list waits for its release
     HWND header_ = nullptr;
     HWND scrollBar_ = nullptr;
     HWND edit_ = nullptr;

@@ -6,8 +6,6 @@
 namespace plat::theme {
 namespace {
 
-constexpr int kCellPadding = 6;
-
 void Line(HDC dc, int x1, int y1, int x2, int y2, int colorIndex) {
     RECT r{x1, y1, x2, y2};
     FillRect(dc, &r, GetSysColorBrush(colorIndex));
@@ -19,7 +17,7 @@ UINT CellFormat(int format) {
 }
 
 void CellText(HDC dc, const RECT& cell, std::string_view text, int format, COLORREF color) {
-    RECT r{cell.left + kCellPadding, cell.top, cell.right - kCellPadding, cell.bottom};
+    RECT r{cell.left + kListCellPadding, cell.top, cell.right - kListCellPadding, cell.bottom};
     if (r.right <= r.left || text.empty()) return;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, color);

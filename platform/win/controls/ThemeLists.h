@@ -10,6 +10,7 @@
 namespace plat::theme {
 
 // ---- list views --------------------------------------------------------------------------------
+inline constexpr int kListCellPadding = 6;  // between a cell's edges and its text
 struct ListRowLook {
     bool selected = false;     // shown selected (the list has the focus, or shows it always)
     bool listFocused = false;  // the highlight colour; a list without the focus shows button face

@@ -9,8 +9,8 @@ using namespace afxtest;
 
 namespace {
 
-constexpr int kNumbers = 8001, kHost = 8002, kPanel = 8003;
-constexpr int kField = 1300;
+constexpr int kNumbers = 8001, kHost = 8002, kPanel = 8003, kPageDialog = 8004, kSecondPanel = 8005;
+constexpr int kField = 1300, kPageField = 1301, kSecondField = 1302;
 
 class NumberDialog : public CDialog {
 public:
@@ -43,6 +43,19 @@ protected:
         panel.x = 53;
         panel.y = 75;
         plat::AddDialogTemplate(TestModule(), panel);
+        // A page inside the host with two captionless panels under its field, as the chart page
+        // holds its part panels; the panels start hidden.
+        DialogTemplate page = plat::dialog::Dialog(kPageDialog, "", 190, 140, kPage | WS_VISIBLE,
+                                                   {Edit(kPageField, 5, 5, 60, 14)});
+        page.x = 5;
+        page.y = 5;
+        plat::AddDialogTemplate(TestModule(), page);
+        for (auto [id, field] : {std::pair{kPanel + 100, kField}, std::pair{kSecondPanel, kSecondField}}) {
+            DialogTemplate p = plat::dialog::Dialog(id, "", 100, 50, kPage, {Edit(field, 5, 5, 60, 14)});
+            p.x = 5;
+            p.y = 30;
+            plat::AddDialogTemplate(TestModule(), p);
+        }
     }
 };
 
@@ -91,6 +104,53 @@ TEST_F(Dialog, APanelSitsWhereItsTemplatePlacesIt) {
     EXPECT_EQ(r.TopLeft(), CPoint(plat::DialogUnitsToPixelsX(53), plat::DialogUnitsToPixelsY(75)));
     EXPECT_TRUE(panel.IsWindowVisible());
     EXPECT_EQ(panel.GetParent(), &host);
+}
+
+// A modal host with OK, a page in it and the page's two panels, the first one shown.
+class PagePanels : public Dialog {
+protected:
+    void SetUp() override {
+        Dialog::SetUp();
+        plat::AddDialogTemplate(
+            TestModule(), plat::dialog::Dialog(kHost + 100, "宿主", 200, 170, plat::dialog::kModal,
+                                               {plat::dialog::DefButton("确定", IDOK, 140, 150, 50, 14)}));
+    }
+};
+
+TEST_F(PagePanels, PanelsShowHideTakeTheTabKeyAndGoWithTheirPage) {
+    CDialog host(kHost + 100);
+    CDialog page, first, second;
+    step([&] {
+        ASSERT_TRUE(page.Create(kPageDialog, &host));
+        ASSERT_TRUE(first.Create(kPanel + 100, &page));
+        ASSERT_TRUE(second.Create(kSecondPanel, &page));
+        EXPECT_FALSE(first.IsWindowVisible()) << "a panel without WS_VISIBLE starts hidden";
+        first.ShowWindow(SW_SHOW);
+
+        // Tab goes from the page's field into the shown panel, past the hidden one, on to OK.
+        ui.focus(kPageField);
+        ui.key("Tab");
+        EXPECT_EQ(::GetFocus(), first.GetDlgItem(kField)->m_hWnd);
+        ui.key("Tab");
+        EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), IDOK);
+        ui.key("Shift+Tab");
+        EXPECT_EQ(::GetFocus(), first.GetDlgItem(kField)->m_hWnd);
+
+        // Swapping the panels moves the Tab key with them.
+        first.ShowWindow(SW_HIDE);
+        second.ShowWindow(SW_SHOW);
+        ui.focus(kPageField);
+        ui.key("Tab");
+        EXPECT_EQ(::GetFocus(), second.GetDlgItem(kSecondField)->m_hWnd);
+
+        // Enter in a panel's field presses the host's default button.
+        ui.key("Enter");
+    });
+    EXPECT_EQ(host.DoModal(), IDOK);
+    // The panels went with their page and their host; their objects let go of the windows.
+    EXPECT_EQ(page.m_hWnd, nullptr);
+    EXPECT_EQ(first.m_hWnd, nullptr);
+    EXPECT_EQ(second.m_hWnd, nullptr);
 }
 
 }  // namespace

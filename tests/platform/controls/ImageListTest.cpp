@@ -25,36 +25,13 @@ HBITMAP Strip(bool grey = false) {
     return LoadImageA(Module(), MAKEINTRESOURCEA(1159), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
 }
 
-// Draws one image on a white 16 x 16 canvas and reads the canvas back.
-class Canvas {
-public:
-    Canvas() {
-        std::vector<unsigned char> white(16 * 16 * 4, 0xFF);
-        bitmap_ = CreateBitmap32(16, 16, white.data());
-        dc_ = CreateCompatibleDC(nullptr);
-        old_ = SelectObject(dc_, bitmap_);
-    }
-    ~Canvas() {
-        SelectObject(dc_, old_);
-        DeleteDC(dc_);
-        DeleteObject(bitmap_);
-    }
-    HDC dc() const { return dc_; }
-    COLORREF at(int x, int y) const { return GetPixel(dc_, x, y); }
-
-private:
-    HBITMAP bitmap_;
-    HDC dc_;
-    HGDIOBJ old_;
-};
-
 TEST(ImageList, AStripWithAMaskColourGivesOneImagePerButtonWhoseBackgroundIsTransparent) {
     HBITMAP strip = Strip();
     ASSERT_NE(strip, nullptr);
     HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 3, 0);
     EXPECT_EQ(ImageList_AddMasked(list, strip, testimages::kBackground), 0);
     EXPECT_EQ(ImageList_GetImageCount(list), 3);
-    Canvas canvas;
+    testimages::Canvas canvas(16);
     ASSERT_TRUE(ImageList_Draw(list, 2, canvas.dc(), 0, 0, ILD_NORMAL));
     EXPECT_EQ(canvas.at(0, 0), kWhite);  // the grey background let the canvas through
     EXPECT_EQ(canvas.at(2, 2), kRed);    // the cross's corner
@@ -77,7 +54,7 @@ TEST(ImageList, DisabledImagesAreGreyAndKeepTheirTransparency) {
     HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 3, 0);
     ImageList_AddMasked(list, strip, testimages::kBackground);
     DeleteObject(strip);
-    Canvas canvas;
+    testimages::Canvas canvas(16);
     ASSERT_TRUE(ImageList_DrawDisabled(list, 2, canvas.dc(), 0, 0));
     COLORREF cross = canvas.at(2, 2);
     EXPECT_EQ(GetRValue(cross), GetGValue(cross));
@@ -93,7 +70,7 @@ TEST(ImageList, ADestroyedListDrawsNothingAndItsHandleIsNotGivenAgain) {
     EXPECT_FALSE(ImageList_Destroy(first));
     HIMAGELIST second = ImageList_Create(16, 16, ILC_COLOR24, 1, 0);
     EXPECT_NE(second, first);
-    Canvas canvas;
+    testimages::Canvas canvas(16);
     EXPECT_FALSE(ImageList_Draw(first, 0, canvas.dc(), 0, 0, ILD_NORMAL));
     EXPECT_EQ(ImageList_GetImageCount(first), 0);
     ImageList_Destroy(second);

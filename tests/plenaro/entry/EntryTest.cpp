@@ -4,8 +4,10 @@
 
 #include "platform/afx/Afx.h"
 #include "plenaro/entry/FrameAttributteDlg.h"
+#include "plenaro/pages/chart/CChartSheet.h"
 #include "plenaro/resources/LibraryModule.h"
 #include "refhost/document/LayoutDocument.h"
+#include "refhost/elements/ChartElement.h"
 #include "refhost/elements/ExtentElement.h"
 #include "refhost/elements/MapFrameElement.h"
 #include "refhost/model/MessageManager.h"
@@ -101,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KindCase{8, "图片", kCommon},  // picture: the common pages only
                       KindCase{2, "某某县土地利用现状图", {"排版框", "位置与大小", "外框和背景"}},
                       KindCase{5, "比例尺", {"属性一", "属性二", "位置与大小", "外框和背景"}},
-                      KindCase{3, "图例", {"图例分组条目设置", "图例文本显示设置", "位置与大小", "外框和背景"}},
+                      KindCase{
+                          3, "图例", {"图例分组条目设置", "图例文本显示设置", "位置与大小", "外框和背景"}},
                       KindCase{4, "指北针", {"指北针属性", "位置与大小", "外框和背景"}},
                       KindCase{6, "线", {"线", "位置与大小", "外框和背景"}},
                       KindCase{1, "标题", {"文本", "位置与大小", "外框和背景"}},
@@ -121,6 +124,26 @@ TEST_F(Entry, AnUnknownKindGetsTheCaptionAndTheCommonPages) {
         EXPECT_EQ(title, "属性");
         EXPECT_EQ(tabs, (std::vector<std::string>{"位置与大小", "外框和背景"}));
     }
+}
+
+// A chart opens its own sheet, under its own caption; the sheet is no longer current once the call
+// has returned.
+TEST_F(Entry, AChartOpensTheChartSheetWithItsPageFirst) {
+    refhost::ChartElement chart(77, "");
+    std::string title;
+    std::vector<std::string> tabs;
+    bool chartSheetShown = false;
+    step([&] {
+        title = ui.caption();
+        tabs = ui.tabs();
+        chartSheetShown = CChartSheet::Current() && CChartSheet::Current()->GetSafeHwnd() == ui.window();
+        ui.cancel();
+    });
+    open(chart);
+    EXPECT_EQ(title, "统计图属性");
+    EXPECT_EQ(tabs, (std::vector<std::string>{"统计图设置", "位置与大小", "外框和背景"}));
+    EXPECT_TRUE(chartSheetShown);
+    EXPECT_EQ(CChartSheet::Current(), nullptr);
 }
 
 TEST_F(Entry, OkTellsTheViewportModifiedThenRefreshEvenWithoutVisitingAPage) {
