@@ -94,6 +94,12 @@ void BM_NorthArrow200ItemsNoText(benchmark::State& state) {
 }
 BENCHMARK(BM_NorthArrow200ItemsNoText)->Unit(benchmark::kMillisecond);
 
+// Templates of 5 to 800 items with texts: the cost per item should stay the same as they grow.
+void BM_NorthArrowItems(benchmark::State& state) {
+    Draw(state, Template(static_cast<int>(state.range(0)), true));
+}
+BENCHMARK(BM_NorthArrowItems)->RangeMultiplier(2)->Range(5, 800)->Unit(benchmark::kMicrosecond);
+
 // A template of the size the map database holds (5 items).
 void BM_NorthArrowTypicalStyle(benchmark::State& state) {
     Draw(state, Template(5, true));

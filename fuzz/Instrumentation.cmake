@@ -24,4 +24,5 @@ add_compile_options(-fsanitize-coverage=trace-pc,trace-cmp)
 if(PLENARO_SANITIZE)
   add_compile_options(-fsanitize=float-cast-overflow -fno-sanitize-recover=float-cast-overflow)
 endif()
-link_libraries(plenaro-afl-runtime)
+# Not part of what is installed: the package a host builds against carries no fuzzing.
+link_libraries($<BUILD_INTERFACE:plenaro-afl-runtime>)

@@ -1,6 +1,7 @@
 // The GBK cut and the text conversions: a cut never splits a two-byte character and never passes
 // its limit, a fixed field always ends in a terminator and zeros, the character counts and offsets
 // agree, and every conversion to UTF-8 gives valid UTF-8.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,15 +42,25 @@ void CheckCut(std::string_view text, size_t limit, const std::vector<size_t>& bo
 
     std::vector<char> field(limit + 1, 'x');
     plat::CopyToField(field.data(), field.size(), text);
-    if (std::string_view(field.data(), cut.size()) != cut) fuzz::Fail("a field that does not begin with the cut text");
+    if (std::string_view(field.data(), cut.size()) != cut)
+        fuzz::Fail("a field that does not begin with the cut text");
     for (size_t i = cut.size(); i < field.size(); ++i)
         if (field[i] != '\0') fuzz::Fail("a field not filled with zeros behind its text");
+}
+
+// Each offset lookup walks the text, so a check of every character would take quadratic time
+// (seconds for 4 kB under the sanitizers): every character near either end is checked, and a
+// bounded number spread over the middle.
+bool Sampled(size_t c, size_t count) {
+    constexpr size_t kEnds = 16, kMiddle = 64;
+    return c < kEnds || c + kEnds > count || c % std::max<size_t>(1, count / kMiddle) == 0;
 }
 
 void CheckCounts(std::string_view text, const std::vector<size_t>& boundaries) {
     size_t count = plat::GbkCharCount(text);
     if (count + 1 != boundaries.size()) fuzz::Fail("a character count that is not the boundaries'");
     for (size_t c = 0; c <= count; ++c) {
+        if (!Sampled(c, count)) continue;
         if (plat::GbkByteOffsetOfChar(text, c) != boundaries[c])
             fuzz::Fail("a character offset that is no boundary");
         if (plat::GbkCharIndexOfByte(text, boundaries[c]) != c)
@@ -79,8 +90,7 @@ void CheckConversions(std::string_view text) {
 
 }  // namespace
 
-// Input: a limit byte, then the text (at most 4 kB: the checks of every offset take quadratic time,
-// and the texts of controls and records are short).
+// Input: a limit byte, then the text (at most 4 kB: the texts of controls and records are short).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 4097) return 0;
     fuzz::FuzzInput in(data, size);

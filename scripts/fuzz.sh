@@ -5,7 +5,8 @@
 # north_arrow_drawing. The first run starts from the seed corpus fuzz/corpus/NAME; a later run goes
 # on from where the last one stopped. Findings are in build/fuzz/findings/NAME/default/crashes and
 # hangs; copy a crash input that is mended into fuzz/regressions/NAME, where the test suite replays
-# it. At the end the script prints the run's CPU time and the fuzzer's counts.
+# it. At the end the script prints the CPU time of the run and of all runs of NAME so far (kept in
+# build/fuzz/findings/NAME/cpu_seconds) and the fuzzer's counts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -ne 2 ] || ! [[ $2 =~ ^[0-9]+$ ]]; then
@@ -36,8 +37,32 @@ export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:allocator_may_re
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:symbolize=0
 export AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1
 [ -t 1 ] || export AFL_NO_UI=1
-TIMEFORMAT="fuzz.sh: $name ran %R s, %U s user and %S s system CPU time"
-time afl-fuzz -i "$input" -o "$findings" -V $((minutes * 60)) -t 2000 -c 0 "${dictionary[@]}" \
-  -- "build/fuzz/bin/fuzz-$name" || true
+# CPU seconds of a process tree: each process's own time and that of the children it has reaped
+# (the fuzzed runs a fork server has waited for), from /proc.
+tree_cpu() {
+  local pid=$1 ticks=0 child
+  if [ -r "/proc/$pid/stat" ]; then
+    ticks=$(awk '{sub(/^.*\) /, ""); print $12 + $13 + $14 + $15}' "/proc/$pid/stat" 2>/dev/null || echo 0)
+  fi
+  for child in $(cat /proc/"$pid"/task/*/children 2>/dev/null); do
+    ticks=$((ticks + $(tree_cpu "$child")))
+  done
+  echo "$ticks"
+}
+
+afl-fuzz -i "$input" -o "$findings" -V $((minutes * 60)) -t 2000 -c 0 "${dictionary[@]}" \
+  -- "build/fuzz/bin/fuzz-$name" &
+fuzzer=$!
+cpu=0
+while kill -0 "$fuzzer" 2>/dev/null; do
+  now=$(tree_cpu "$fuzzer")
+  [ "$now" -gt "$cpu" ] && cpu=$now
+  sleep 10
+done
+wait "$fuzzer" || true
+hz=$(getconf CLK_TCK)
+before=$(cat "$findings/cpu_seconds" 2>/dev/null || echo 0)
+echo $((before + cpu / hz)) > "$findings/cpu_seconds"
+echo "fuzz.sh: $name used $((cpu / hz)) s of CPU in this run, $((before + cpu / hz)) s in all its runs"
 stats=$findings/default/fuzzer_stats
 [ -f "$stats" ] && grep -E '^(run_time|execs_done|execs_per_sec|corpus_count|saved_crashes|saved_hangs|bitmap_cvg) ' "$stats"

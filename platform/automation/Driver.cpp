@@ -1,14 +1,14 @@
 #include "platform/automation/Driver.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
-#include <sstream>
 
 #include "platform/automation/DriverSupport.h"
+#include "platform/automation/KeyNames.h"
+#include "platform/automation/WindowDump.h"
 #include "platform/screen/Screen.h"
 #include "platform/win/Encoding.h"
 #include "platform/win/WinInternal.h"
@@ -20,21 +20,6 @@ using namespace driver;
 namespace {
 
 // ---- small readers -------------------------------------------------------------------------------
-
-bool IsCheckable(HWND hwnd) {
-    if (!ClassIs(hwnd, "Button")) return false;
-    switch (StyleOf(hwnd) & BS_TYPEMASK) {
-        case BS_CHECKBOX:
-        case BS_AUTOCHECKBOX:
-        case BS_RADIOBUTTON:
-        case BS_AUTORADIOBUTTON:
-        case 0x5:  // three-state
-        case 0x6:  // automatic three-state
-            return true;
-        default:
-            return false;
-    }
-}
 
 bool IsStatic(HWND hwnd) {
     return ClassIs(hwnd, "Static");
@@ -74,65 +59,6 @@ size_t ByteOfChar(const std::string& text, int index) {
 std::map<std::string, Driver::RowLocator>& RowLocators() {
     static std::map<std::string, Driver::RowLocator> locators;
     return locators;
-}
-
-// ---- key names -----------------------------------------------------------------------------------
-
-struct KeyStroke {
-    UINT vk = 0;
-    UINT modifier = 0;  // VK_SHIFT or VK_CONTROL, held around the key
-};
-
-std::optional<KeyStroke> ParseKey(std::string_view name) {
-    static const std::map<std::string, UINT> keys = {
-        {"backspace", VK_BACK}, {"delete", VK_DELETE}, {"home", VK_HOME},     {"end", VK_END},
-        {"left", VK_LEFT},      {"right", VK_RIGHT},   {"up", VK_UP},         {"down", VK_DOWN},
-        {"tab", VK_TAB},        {"enter", VK_RETURN},  {"escape", VK_ESCAPE}, {"space", VK_SPACE}};
-    std::string lower(name);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == "shift+tab") return KeyStroke{VK_TAB, VK_SHIFT};
-    if (lower.size() == 6 && lower.rfind("ctrl+", 0) == 0 &&
-        std::isalpha(static_cast<unsigned char>(lower[5])))
-        return KeyStroke{static_cast<UINT>(std::toupper(static_cast<unsigned char>(lower[5]))), VK_CONTROL};
-    auto it = keys.find(lower);
-    if (it == keys.end()) return std::nullopt;
-    return KeyStroke{it->second, 0};
-}
-
-// ---- dump ------------------------------------------------------------------------------------------
-
-std::string SelectionOf(HWND hwnd) {
-    if (ClassIs(hwnd, "Edit")) {
-        DWORD start = 0, end = 0;
-        SendMessageA(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-        std::string text = WindowText(hwnd);
-        return " sel " + std::to_string(GbkCharIndexOfByte(text, start)) + "-" +
-               std::to_string(GbkCharIndexOfByte(text, end));
-    }
-    if (ClassIs(hwnd, "ComboBox"))
-        return " cursel " + std::to_string(static_cast<int>(SendMessageA(hwnd, CB_GETCURSEL, 0, 0)));
-    if (ClassIs(hwnd, "SysTabControl32"))
-        return " cursel " + std::to_string(static_cast<int>(SendMessageA(hwnd, TCM_GETCURSEL, 0, 0)));
-    return {};
-}
-
-void DumpTree(HWND hwnd, int depth, std::ostringstream& out) {
-    Window* w = FromHandle(hwnd);
-    if (!w) return;
-    RECT r = w->rect;  // the parent's client coordinates; the screen for the root
-    int id = GetDlgCtrlID(hwnd);
-    out << std::string(static_cast<size_t>(depth) * 2, ' ') << w->className << ' ' << (id == 0xFFFF ? -1 : id)
-        << " \"" << Escaped(AnsiToUtf8(WindowText(hwnd))) << "\" (" << r.left << ',' << r.top << ' '
-        << (r.right - r.left) << 'x' << (r.bottom - r.top) << ')'
-        << (w->isVisibleSelf() ? " visible" : " hidden") << (w->isEnabledSelf() ? " enabled" : " disabled");
-    if (IsCheckable(hwnd)) {
-        auto state = SendMessageA(hwnd, BM_GETCHECK, 0, 0);
-        out << (state == BST_CHECKED ? " checked" : state == BST_UNCHECKED ? " unchecked" : " indeterminate");
-    }
-    out << SelectionOf(hwnd) << '\n' << ItemsOf(hwnd, depth + 1);
-    for (HWND c : Children(hwnd))
-        DumpTree(c, depth + 1, out);
 }
 
 }  // namespace
@@ -318,11 +244,11 @@ void Driver::type(std::string_view ansi) {
 }
 
 bool Driver::isKeyName(std::string_view name) {
-    return ParseKey(name).has_value();
+    return ParseKeyName(name).has_value();
 }
 
 void Driver::key(std::string_view name) {
-    std::optional<KeyStroke> stroke = ParseKey(name);
+    std::optional<KeyStroke> stroke = ParseKeyName(name);
     if (!stroke) Fail("unknown key \"" + std::string(name) + "\"");
     // Each event is delivered before the next, so the dialog manager sees the modifier held.
     if (stroke->modifier) {
@@ -526,9 +452,7 @@ std::string Driver::shot(const std::string& name) {
 }
 
 std::string Driver::dump() const {
-    std::ostringstream out;
-    DumpTree(window(), 0, out);
-    return out.str();
+    return DumpWindowTree(window());
 }
 
 void Driver::printDump() const {

@@ -62,7 +62,7 @@ public:
     // control, or the focus of a modal window that an earlier character opened.
     void type(std::string_view ansi);
     // Backspace, Delete, Home, End, Left, Right, Up, Down, Tab, Shift+Tab, Enter, Escape, Space,
-    // Ctrl+A .. Ctrl+Z. Throws for an unknown name.
+    // Ctrl+A .. Ctrl+Z (KeyNames.h). Throws for an unknown name.
     void key(std::string_view name);
     static bool isKeyName(std::string_view name);
     void paste(const ControlRef& ref, const std::string& ansi);  // through the edit's context menu
@@ -98,7 +98,7 @@ public:
     void setShotFolder(std::string folder) { shotFolder_ = std::move(folder); }
     std::string shot(const std::string& name);  // returns the file written
     // The innermost modal window's tree as stable UTF-8 text: class, id, text, rectangle, visible,
-    // enabled, checked, selection; one window a line, indented by depth.
+    // enabled, checked, selection; one window a line, indented by depth (WindowDump.h).
     std::string dump() const;
     void setDumpOutput(std::ostream* out) { dumpOut_ = out; }
     void printDump() const;  // dump() to the dump output (standard output by default)

@@ -35,6 +35,21 @@ DWORD StyleOf(HWND hwnd) {
     return static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE));
 }
 
+bool IsCheckable(HWND hwnd) {
+    if (!ClassIs(hwnd, "Button")) return false;
+    switch (StyleOf(hwnd) & BS_TYPEMASK) {
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON:
+        case 0x5:  // three-state
+        case 0x6:  // automatic three-state
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::string Quoted(std::string_view ansi) {
     return "\"" + AnsiToUtf8(ansi) + "\"";
 }

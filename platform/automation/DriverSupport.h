@@ -14,6 +14,7 @@ std::string WindowText(HWND hwnd);  // ANSI
 std::string ClassOf(HWND hwnd);
 bool ClassIs(HWND hwnd, std::string_view name);  // ignoring case
 DWORD StyleOf(HWND hwnd);
+bool IsCheckable(HWND hwnd);                         // a check box or radio button of any kind
 std::string Quoted(std::string_view ansi);           // UTF-8 in double quotes
 std::string Describe(HWND hwnd);                     // UTF-8: class, id and text
 [[noreturn]] void Fail(const std::string& message);  // throws StepFailure

@@ -64,6 +64,11 @@ public:
     Surface* surface() const { return surface_.get(); }
     const std::shared_ptr<Surface>& sharedSurface() const { return surface_; }
     const Region& clip() const { return clip_; }
+    // A hash of the clip, made when first asked for.
+    std::uint64_t clipHash() {
+        if (!clipHash_) clipHash_ = Hash64().mixRegion(clip_).value();
+        return clipHash_;
+    }
     POINT origin() const { return origin_; }
 
     PenData& pen() const;
@@ -95,7 +100,7 @@ public:
     DcState state;
     std::vector<DcState> saved;
     bool memory = false;
-    HDC self = nullptr;      // its own handle
+    HDC self = nullptr;     // its own handle
     HWND window = nullptr;  // the window it draws for, if the window system made it
 
 private:

@@ -97,8 +97,7 @@ cairo_t* DcObject::drawing(const RECT& bounds, std::uint64_t op) {
     if (op == 0) {
         surface_->beginWrite(area);
     } else {
-        if (!clipHash_) clipHash_ = Hash64().mixRegion(clip_).value();
-        if (!surface_->beginDraw(area, Hash64::Of(op, clipHash_))) return nullptr;
+        if (!surface_->beginDraw(area, Hash64::Of(op, clipHash()))) return nullptr;
     }
     if (!cr_) {
         cr_ = cairo_create(surface_->cairo());

@@ -5,9 +5,9 @@
 #include "platform/gdi/Surface.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
-#include <climits>
 #include <cstdlib>
 #include <span>
 
@@ -121,7 +121,9 @@ RECT StrokeBounds(const std::vector<POINT>& points, int w) {
         r = std::max<long long>(r, p.x);
         b = std::max<long long>(b, p.y);
     }
-    auto clamp = [](long long v) { return static_cast<LONG>(std::clamp<long long>(v, -kCairoLimit, kCairoLimit)); };
+    auto clamp = [](long long v) {
+        return static_cast<LONG>(std::clamp<long long>(v, -kCairoLimit, kCairoLimit));
+    };
     return {clamp(l - w), clamp(t - w), clamp(r + w + 2), clamp(b + w + 2)};
 }
 
@@ -148,9 +150,14 @@ void StrokeWide(DcObject& dc, const std::vector<POINT>& points, bool closed, con
 // them as they close: drawn runs in the pen's colour, gaps in the background colour when opaque.
 class RunCollector {
 public:
-    RunCollector(DcObject& dc, bool xMajor, COLORREF color)
-        : xMajor_(xMajor), on_(dc, BrushData{BS_SOLID, color, 0}, false),
-          off_(dc, BrushData{dc.state.bkMode == OPAQUE ? BS_SOLID : BS_NULL, dc.state.bkColor, 0}, false) {}
+    // `op`: a hash of everything that decides the line's pixels.
+    RunCollector(DcObject& dc, bool xMajor, COLORREF color, std::uint64_t op)
+        : xMajor_(xMajor),
+          on_(dc, BrushData{BS_SOLID, color, 0}, false),
+          off_(dc, BrushData{dc.state.bkMode == OPAQUE ? BS_SOLID : BS_NULL, dc.state.bkColor, 0}, false) {
+        on_.describe(Hash64::Of(op, 1));
+        off_.describe(Hash64::Of(op, 2));
+    }
     ~RunCollector() { flush(); }
     void pixel(long long major, long long minor, bool on) {
         if (open_ && minor == minor_ && on == drawn_ && (major == last_ + 1 || major == last_ - 1)) {
@@ -214,6 +221,7 @@ SpanFill::SpanFill(DcObject& dc, const BrushData& brush, bool sign) : dc_(dc), b
 }
 
 SpanFill::~SpanFill() {
+    if (direct_) flushSmall();
     if (!active_ || signOnly_ || direct_ || hatched_.empty()) return;
     Hash64 op('H');
     op.mix2(std::uint32_t(brush_.hatch) << 8 | std::uint32_t(dc_.state.bkMode), dc_.state.bkColor);
@@ -263,8 +271,27 @@ void SpanFill::add(int left, int top, int right, int bottom) {
 void SpanFill::put(int x0, int y0, int x1, int y1) {
     if (x0 >= x1 || y0 >= y1) return;
     RECT r{x0, y0, x1, y1};
-    dc_.surface()->fillRect(r, pixel_);
     if (capture_) capture_->opaque(r);
+    constexpr int kTile = Surface::kTile;
+    // Inside one tile (a run of a line, a row of a small shape): gathered and written at once.
+    // Larger ones are surface fills, which wait in their tiles, where a later fill can hide them.
+    if (x0 / kTile == (x1 - 1) / kTile && y0 / kTile == (y1 - 1) / kTile) {
+        small_[smallCount_++] = r;
+        if (smallCount_ == kMaxSmall) flushSmall();
+        return;
+    }
+    flushSmall();
+    dc_.surface()->fillRect(r, pixel_);
+}
+
+void SpanFill::describe(std::uint64_t op) {
+    if (direct_) op_ = Hash64::Of(op, dc_.clipHash());
+}
+
+void SpanFill::flushSmall() {
+    if (smallCount_ == 0) return;
+    dc_.surface()->fillRects({small_, smallCount_}, pixel_, op_ ? Hash64::Of(op_, ++flushes_) : 0);
+    smallCount_ = 0;
 }
 
 void FillRegion(DcObject& dc, const Region& region, const BrushData& brush) {
@@ -314,7 +341,7 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
     begin = std::max(begin, 0LL);
     end = std::min(end, len);
 
-    RunCollector runs(dc, xMajor, pen.color);
+    RunCollector runs(dc, xMajor, pen.color, op.value());
     if (begin < end) {
         DashCursor dash(DashPattern(pen.style), phase + begin);
         // Step i's minor offset is floor((2 i A + L) / 2L) (A the minor length, L the major one),

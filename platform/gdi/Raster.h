@@ -14,16 +14,20 @@ namespace plat::gdi {
 void SetSource(cairo_t* cr, COLORREF color);
 
 inline RECT Intersection(const RECT& a, const RECT& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
 }
 inline RECT Union(const RECT& a, const RECT& b) {
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
 }
 
 // A fill of many pixel rectangles (surface pixels) with one brush, cut by the context's clip. Solid
-// brushes go straight into the image as each rectangle is added; hatches are aligned to the
+// brushes go straight into the image: rectangles inside one tile (line runs, rows of small shapes)
+// gathered and written together, larger ones as surface fills; hatches are aligned to the
 // context's origin, their gaps take the background colour when the background mode is OPAQUE, and
-// are painted when the fill ends.
+// are painted when the fill ends. Rectangles of one fill never need an order among themselves,
+// and the fill ends before anything else draws.
 class SpanFill {
 public:
     // `sign`: false for fills inside a call that signs itself (the runs of a line).
@@ -33,9 +37,13 @@ public:
     SpanFill& operator=(const SpanFill&) = delete;
     void add(int left, int top, int right, int bottom);
     void add(const RECT& r) { add(r.left, r.top, r.right, r.bottom); }
+    // Names what decides the rectangles that will be added (a hash of the shape, the clip aside),
+    // so that the surface need not hash each of them.
+    void describe(std::uint64_t op);
 
 private:
     void put(int x0, int y0, int x1, int y1);  // inside the clip
+    void flushSmall();
 
     DcObject& dc_;
     BrushData brush_;
@@ -48,6 +56,15 @@ private:
     bool simple_ = false;  // the clip is one rectangle, simpleClip_
     RECT simpleClip_{};
     std::vector<RECT> hatched_;  // hatched: painted through cairo when the fill ends
+    // Solid: small rectangles not yet written, kept in the fill itself (fills are many and short);
+    // in a union, so that making a fill does not clear them.
+    static constexpr size_t kMaxSmall = 64;
+    union {
+        RECT small_[kMaxSmall];
+    };
+    size_t smallCount_ = 0;
+    std::uint64_t op_ = 0;  // describe's hash with the clip's, 0 none
+    std::uint32_t flushes_ = 0;
     RECT bounds_{};
 };
 

@@ -8,6 +8,7 @@
 
 using namespace plat::gdi;
 using plat::DrawRecord;
+using plat::Hash64;
 using plat::PolygonScanner;
 using plat::Region;
 
@@ -62,6 +63,7 @@ std::pair<int, int> RowsInClip(const DcObject& dc, int top, int bottom) {
 // Fills the ellipse of a box (surface pixels) row by row, as Region::ellipse covers it.
 void FillEllipse(DcObject& dc, const RECT& box, const BrushData& brush) {
     SpanFill fill(dc, brush);
+    fill.describe(Hash64('e').mixRect(box).value());
     auto [y0, y1] = RowsInClip(dc, std::min(box.top, box.bottom), std::max(box.top, box.bottom));
     Region::Span s{};
     for (int y = y0; y < y1; ++y)
@@ -71,6 +73,10 @@ void FillEllipse(DcObject& dc, const RECT& box, const BrushData& brush) {
 // Fills a polygon (surface pixels) row by row, as Region::polygon covers it.
 void FillPolygon(DcObject& dc, const POINT* points, int count, int fillMode, const BrushData& brush) {
     SpanFill fill(dc, brush);
+    fill.describe(Hash64('p')
+                      .mix(static_cast<std::uint64_t>(fillMode))
+                      .mixBytes(points, sizeof(POINT) * count)
+                      .value());
     PolygonScanner scan(points, count, fillMode, dc.clip().bounds());
     int y = 0;
     std::span<const Region::Span> spans;
@@ -91,7 +97,8 @@ void FillRegionObject(DcObject& dc, RegionData& r, const BrushData& brush) {
             return;
         }
         case RegionData::Outline::Ellipse:
-            FillEllipse(dc, RECT{r.box.left + o.x, r.box.top + o.y, r.box.right + o.x, r.box.bottom + o.y}, brush);
+            FillEllipse(dc, RECT{r.box.left + o.x, r.box.top + o.y, r.box.right + o.x, r.box.bottom + o.y},
+                        brush);
             return;
         case RegionData::Outline::None:
             FillRegion(dc, RegionOnSurface(dc, r), brush);
@@ -104,7 +111,11 @@ void FillRegionObject(DcObject& dc, RegionData& r, const BrushData& brush) {
 // its span narrowed by one pixel and cut by the spans of the rows above and below.
 void OutlinedEllipse(DcObject& dc, const RECT& box, const BrushData& brush, COLORREF penColor) {
     SpanFill inner(dc, brush), rim(dc, BrushData{BS_SOLID, penColor, 0});
-    auto row = [&](int y, Region::Span* s) { return EllipseRow(box.left, box.top, box.right, box.bottom, y, s); };
+    inner.describe(Hash64('i').mixRect(box).value());
+    rim.describe(Hash64('r').mixRect(box).value());
+    auto row = [&](int y, Region::Span* s) {
+        return EllipseRow(box.left, box.top, box.right, box.bottom, y, s);
+    };
     auto [y0, y1] = RowsInClip(dc, box.top, box.bottom);
     Region::Span above{}, here{}, below{};
     bool hasAbove = row(y0 - 1, &above), hasHere = row(y0, &here);

@@ -16,7 +16,8 @@ namespace plat {
 namespace {
 
 std::uint32_t Argb(COLORREF c) {
-    return 0xFF000000u | (std::uint32_t{GetRValue(c)} << 16) | (std::uint32_t{GetGValue(c)} << 8) | GetBValue(c);
+    return 0xFF000000u | (std::uint32_t{GetRValue(c)} << 16) | (std::uint32_t{GetGValue(c)} << 8) |
+           GetBValue(c);
 }
 
 std::uint64_t NextSurfaceId() {
@@ -43,29 +44,19 @@ std::uint64_t SolidTag(std::uint32_t argb) {
 // `part` (inside `tile`) in the tile's coordinates.
 TileBox BoxOf(const RECT& tile, const RECT& part) {
     return {static_cast<std::uint8_t>(part.left - tile.left), static_cast<std::uint8_t>(part.top - tile.top),
-            static_cast<std::uint8_t>(part.right - tile.left), static_cast<std::uint8_t>(part.bottom - tile.top)};
+            static_cast<std::uint8_t>(part.right - tile.left),
+            static_cast<std::uint8_t>(part.bottom - tile.top)};
 }
 
 std::uint64_t BoxKey(const TileBox& b) {
-    return (std::uint64_t(b.left) << 24) | (std::uint64_t(b.top) << 16) | (std::uint64_t(b.right) << 8) | b.bottom;
+    return (std::uint64_t(b.left) << 24) | (std::uint64_t(b.top) << 16) | (std::uint64_t(b.right) << 8) |
+           b.bottom;
 }
 
 // A tile that keeps gathering work without anything reading it does its work.
 constexpr std::int32_t kMaxTileWork = 32;
 
 }  // namespace
-
-void TileBox::unite(const TileBox& b) {
-    if (b.empty()) return;
-    if (empty()) {
-        *this = b;
-        return;
-    }
-    left = std::min(left, b.left);
-    top = std::min(top, b.top);
-    right = std::max(right, b.right);
-    bottom = std::max(bottom, b.bottom);
-}
 
 Surface::Surface(int width, int height)
     : width_(std::max(0, width)),
@@ -209,6 +200,7 @@ void Surface::compactNow() {
     }
     work_ = std::move(kept);
     saved_ = std::move(keptSaved);
+    compactAt_ = std::max(kMaxWork, 2 * work_.size());
 }
 
 void Surface::fillPart(const RECT& part, std::uint32_t argb) const {
@@ -227,7 +219,8 @@ void Surface::apply(int i) const {
         RECT r = tile;
         // Pixels already of that colour stay as they are.
         if (t.base == t.solid)
-            r = {r.left + t.changed.left, r.top + t.changed.top, r.left + t.changed.right, r.top + t.changed.bottom};
+            r = {r.left + t.changed.left, r.top + t.changed.top, r.left + t.changed.right,
+                 r.top + t.changed.bottom};
         fillPart(r, t.base);
         t.solid = t.base;
         t.changed = {};
@@ -296,7 +289,8 @@ void Surface::fillRect(const RECT& r, std::uint32_t argb) {
         Tile& t = tiles_[i];
         if (t.logical == solid) return;  // all that colour already
         TileBox box = BoxOf(tile, part);
-        if (part.left == tile.left && part.top == tile.top && part.right == tile.right && part.bottom == tile.bottom) {
+        if (part.left == tile.left && part.top == tile.top && part.right == tile.right &&
+            part.bottom == tile.bottom) {
             setWhole(i, solid, argb, nullptr);
             return;
         }
@@ -326,33 +320,89 @@ void Surface::beginWrite(const RECT& r) {
 
 bool Surface::beginDraw(const RECT& r, std::uint64_t op) {
     if (!tracking()) track();
+    parts_.clear();
+    forTiles(r, [&](int i, const RECT& tile, const RECT& part) { parts_.push_back({i, BoxOf(tile, part)}); });
+    return beginDrawParts(parts_, op);
+}
+
+bool Surface::beginDrawParts(const std::vector<TilePart>& parts, std::uint64_t op, bool writesFollow) {
     bool there = true;
-    forTiles(r, [&](int i, const RECT&, const RECT&) { there = there && Mix(tiles_[i].logical, op) == tiles_[i].real; });
+    for (const TilePart& p : parts)
+        there = there && Mix(tiles_[p.index].logical, op) == tiles_[p.index].real;
     if (there) {
         // The same write onto the same pixels made them what they are: waiting work is dropped.
-        forTiles(r, [&](int i, const RECT& tile, const RECT& part) {
-            Tile& t = tiles_[i];
+        for (const TilePart& p : parts) {
+            Tile& t = tiles_[p.index];
             bool waited = t.waits();
             t.first = t.last = -1;
             t.count = 0;
             t.base = 0;
             t.logical = t.real;
-            t.touched.unite(BoxOf(tile, part));
+            t.touched.unite(p.box);
             afterChange(t, waited);
-        });
+        }
         return false;
     }
     cairo_surface_flush(surface_);
-    forTiles(r, [&](int i, const RECT& tile, const RECT& part) {
-        apply(i);
-        Tile& t = tiles_[i];
+    for (const TilePart& p : parts) {
+        apply(p.index);
+        Tile& t = tiles_[p.index];
         t.real = t.logical = Mix(t.logical, op);
-        TileBox box = BoxOf(tile, part);
-        t.touched.unite(box);
-        t.changed.unite(box);
-    });
-    cairo_surface_mark_dirty(surface_);
+        t.touched.unite(p.box);
+        t.changed.unite(p.box);
+    }
+    if (!writesFollow) cairo_surface_mark_dirty(surface_);
     return true;
+}
+
+void Surface::fillRects(std::span<const RECT> rects, std::uint32_t argb, std::uint64_t described) {
+    if (rects.empty()) return;
+    if (!tracking()) track();
+    partOfTile_.resize(tiles_.size(), -1);
+    parts_.clear();
+    Hash64 op('S');
+    op.mix2(argb, described != 0).mix(described);
+    const std::uint64_t solid = SolidTag(argb);
+    auto touch = [&](int i, const RECT& tile, const RECT& part) {
+        // A tile all that colour already stays as it is; its pixels are or become that colour.
+        if (tiles_[i].logical == solid) return;
+        std::int32_t& k = partOfTile_[i];
+        if (k < 0) {
+            k = static_cast<std::int32_t>(parts_.size());
+            parts_.push_back({i, BoxOf(tile, part)});
+        } else {
+            parts_[k].box.unite(BoxOf(tile, part));
+        }
+    };
+    for (const RECT& r : rects) {
+        if (!described) op.mixRect(r);
+        if (r.left >= 0 && r.top >= 0 && r.right <= width_ && r.bottom <= height_) {
+            const auto tx = static_cast<unsigned>(r.left) / kTile, ty = static_cast<unsigned>(r.top) / kTile;
+            if (static_cast<unsigned>(r.right - 1) / kTile == tx &&
+                static_cast<unsigned>(r.bottom - 1) / kTile == ty) {
+                // Inside one tile, as most runs of lines and rows of small shapes are.
+                const int i = tileIndex(static_cast<int>(tx), static_cast<int>(ty));
+                const std::int32_t k = partOfTile_[i];
+                const LONG left = static_cast<LONG>(tx) * kTile, top = static_cast<LONG>(ty) * kTile;
+                if (k >= 0)
+                    parts_[k].box.unite(BoxOf(RECT{left, top, 0, 0}, r));
+                else
+                    touch(i, RECT{left, top, 0, 0}, r);
+                continue;
+            }
+        }
+        forTiles(r, touch);
+    }
+    for (const TilePart& p : parts_)
+        partOfTile_[p.index] = -1;
+    if (parts_.empty() || !beginDrawParts(parts_, op.value(), true)) return;
+    for (const RECT& r : rects) {
+        const int x0 = std::max<int>(r.left, 0), x1 = std::min<int>(r.right, width_);
+        if (x0 >= x1) continue;
+        for (int y = std::max<int>(r.top, 0), y1 = std::min<int>(r.bottom, height_); y < y1; ++y)
+            std::fill(row(y) + x0, row(y) + x1, argb);
+    }
+    cairo_surface_mark_dirty(surface_);
 }
 
 void Surface::prepareRead(const RECT* r) const {
@@ -388,7 +438,8 @@ std::shared_ptr<const SavedPixels> Surface::save(const Region& region, std::uint
                 for (int tx = s.x0 / kTile; tx <= (s.x1 - 1) / kTile; ++tx) {
                     int i = tileIndex(tx, ty);
                     TileBox box = BoxOf(RECT{tx * kTile, ty * kTile, 0, 0},
-                                        RECT{std::max(s.x0, tx * kTile), rows.top, std::min(s.x1, (tx + 1) * kTile), rows.bottom});
+                                        RECT{std::max(s.x0, tx * kTile), rows.top,
+                                             std::min(s.x1, (tx + 1) * kTile), rows.bottom});
                     if (partOf[tx] >= 0) {
                         saved->tiles[partOf[tx]].box.unite(box);
                         continue;

@@ -13,8 +13,10 @@
 // prepareRead or save, so the tiles always tell the truth.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,14 +33,24 @@ struct TileBox {
     bool contains(const TileBox& b) const {
         return b.empty() || (left <= b.left && top <= b.top && right >= b.right && bottom >= b.bottom);
     }
-    void unite(const TileBox& b);
+    void unite(const TileBox& b) {
+        if (b.empty()) return;
+        if (empty()) {
+            *this = b;
+            return;
+        }
+        left = std::min(left, b.left);
+        top = std::min(top, b.top);
+        right = std::max(right, b.right);
+        bottom = std::max(bottom, b.bottom);
+    }
 };
 
 // Pixels of a region saved from a surface; immutable, shared by the copies that wait for it.
 struct SavedPixels {
     std::uint64_t surfaceId = 0;
-    std::uint64_t content = 0;  // equal for saves of equal pixels
-    Region region;              // surface pixels
+    std::uint64_t content = 0;             // equal for saves of equal pixels
+    Region region;                         // surface pixels
     std::vector<std::uint32_t> pixels;     // the region's rectangles, row by row
     std::vector<std::uint32_t> bandStart;  // index in pixels of each band's first row
     struct TilePart {
@@ -81,6 +93,12 @@ public:
 
     // Fills `r` (inside the image) with an opaque ARGB pixel value.
     void fillRect(const RECT& r, std::uint32_t argb);
+    // Fills small rectangles (inside the image) with one opaque ARGB pixel value at once, in the
+    // tiles they touch only. Unlike fillRect nothing waits: many small parts (the pixels of a line,
+    // the rows of a shape) cost a pixel write each, not a piece of work in a tile. Larger
+    // rectangles go better through fillRect, whose work a later fill can hide.
+    // `op`: a hash of everything that decides the rectangles, or 0 to hash the rectangles.
+    void fillRects(std::span<const RECT> rects, std::uint32_t argb, std::uint64_t op = 0);
     // Announces a write to the pixels of `r` by other means (cairo) that nothing describes.
     void beginWrite(const RECT& r);
     // Announces a write to the pixels of `r` whose result is decided by the pixels there and by
@@ -107,7 +125,7 @@ private:
         TileBox touched;            // where work was done since the last whole fill or copy
         // The last fill of part of the tile and the tag it gave: the same fill again changes nothing.
         std::uint64_t fill = 0, filled = 0;
-        std::uint32_t base = 0;     // a fill of the whole tile waiting before the work list, 0 none
+        std::uint32_t base = 0;              // a fill of the whole tile waiting before the work list, 0 none
         std::int32_t first = -1, last = -1;  // the waiting work, oldest first, in work_
         std::int32_t count = 0;
         // The pixels are all `solid` except maybe inside `changed`, when solid is not 0: a whole
@@ -134,15 +152,24 @@ private:
     // Gives tile i what it should hold after `work`, done to `box` of it.
     void addWork(int i, std::uint64_t logical, const Work& work, const TileBox& box);
     void afterChange(Tile& t, bool waited);
+    // A tile that a write touches, and where.
+    struct TilePart {
+        int index;
+        TileBox box;
+    };
+    // beginDraw on a list of touched tiles. `writesFollow`: the caller writes pixels at once and
+    // tells cairo itself when it is done.
+    bool beginDrawParts(const std::vector<TilePart>& parts, std::uint64_t op, bool writesFollow = false);
     void apply(int i) const;  // does a tile's waiting work
     void applyAll() const;
     // Copies the saved pixels inside `part`; returns the bounds of what it copied.
     RECT copyIn(const SavedPixels& saved, const RECT& part) const;
     void fillPart(const RECT& part, std::uint32_t argb) const;
     std::uint64_t freshTag(int i) const;
-    // Drops work no tile waits for, once much has piled up.
+    // Drops work no tile waits for, once much has piled up. The next compaction waits until the
+    // list has doubled again, so a paint that keeps much work waiting is not compacted on every fill.
     void compact() {
-        if (work_.size() > kMaxWork) compactNow();
+        if (work_.size() > compactAt_) compactNow();
     }
     void compactNow();
     static constexpr size_t kMaxWork = 1 << 14;
@@ -161,7 +188,10 @@ private:
     mutable std::vector<Tile> tiles_;
     mutable std::vector<Work> work_;
     mutable std::vector<std::shared_ptr<const SavedPixels>> saved_;  // what waiting copies copy
-    mutable size_t waiting_ = 0;  // tiles with work
+    mutable size_t waiting_ = 0;                                     // tiles with work
+    size_t compactAt_ = kMaxWork;
+    std::vector<TilePart> parts_;           // fillRects: the tiles touched, each once
+    std::vector<std::int32_t> partOfTile_;  // fillRects: index in parts_ of each tile, or -1
     mutable std::uint64_t fresh_ = 0;
 };
 

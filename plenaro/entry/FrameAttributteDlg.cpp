@@ -7,6 +7,7 @@
 #include "platform/afx/Afx.h"
 #include "platform/win/Encoding.h"
 #include "plenaro/entry/ElementKindTable.h"
+#include "plenaro/pages/PageKit.h"
 #include "plenaro/pages/chart/CChartSheet.h"
 #include "plenaro/pages/chart/CStatChartPage.h"
 #include "plenaro/pages/common/CPosSizePage.h"
@@ -42,12 +43,10 @@ private:
 
 // The map frame's name in the ANSI code page; empty when the element has no map frame or no name.
 CString MapFrameTitle(ICartoElement* element) {
-    IMapFrameElement* map = nullptr;
-    if (element) element->QueryInterface(IID_IMapFrameElement, reinterpret_cast<void**>(&map));
+    plenaro::HostRef<IMapFrameElement> map = plenaro::QueryHost<IMapFrameElement>(element);
     if (!map) return CString();
     WCHAR* name = nullptr;
     map->GetMapName(&name);
-    map->Release();
     if (!name) return CString();
     CString title(plat::Utf16ToAnsi(name).c_str());
     FreeHostString(name);

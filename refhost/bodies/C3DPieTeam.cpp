@@ -14,10 +14,10 @@ void C3DPieTeam::Set3DPieTeamInfo(const TDPieTeam_Info* info) {
     if (info == nullptr) return;
     m_info = *info;
     refhost::LogTeamCall("C3DPieTeam::Set3DPieTeamInfo", *this,
-                         {{"clockwise", m_info.clockwise},
-                          {"longAxis", m_info.longAxis},
-                          {"shortAxis", m_info.shortAxis},
-                          {"thickness", m_info.thickness}});
+                         {{"clockwise", +m_info.clockwise},
+                          {"longAxis", +m_info.longAxis},
+                          {"shortAxis", +m_info.shortAxis},
+                          {"thickness", +m_info.thickness}});
 }
 
 D_RECT C3DPieTeam::CalcFrameRect() const {

@@ -16,12 +16,12 @@ void CBarTeam::SetBarTeamInfo(const BarTeam_Info* info) {
     if (info == nullptr) return;
     m_info = *info;
     refhost::LogTeamCall("CBarTeam::SetBarTeamInfo", *this,
-                         {{"gap", m_info.gap},
-                          {"itemWidth", m_info.itemWidth},
-                          {"itemSpacing", m_info.itemSpacing},
+                         {{"gap", +m_info.gap},
+                          {"itemWidth", +m_info.itemWidth},
+                          {"itemSpacing", +m_info.itemSpacing},
                           {"secondaryText", refhost::ToJson(m_info.secondaryText)},
                           {"valueText", refhost::ToJson(m_info.valueText)},
-                          {"valueToBar", m_info.valueToBar}});
+                          {"valueToBar", +m_info.valueToBar}});
 }
 
 D_RECT CBarTeam::CalcFrameRect() const {

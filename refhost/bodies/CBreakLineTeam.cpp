@@ -15,12 +15,12 @@ void CBreakLineTeam::SetBrkLinTeamInfo(const BrkLinTeam_Info* info) {
     if (info == nullptr) return;
     m_info = *info;
     refhost::LogTeamCall("CBreakLineTeam::SetBrkLinTeamInfo", *this,
-                         {{"gap", m_info.gap},
-                          {"itemWidth", m_info.itemWidth},
-                          {"itemSpacing", m_info.itemSpacing},
+                         {{"gap", +m_info.gap},
+                          {"itemWidth", +m_info.itemWidth},
+                          {"itemSpacing", +m_info.itemSpacing},
                           {"lineWidth", refhost::FloatForJson(m_info.lineWidth)},
                           {"valueText", refhost::ToJson(m_info.valueText)},
-                          {"valueToPoint", m_info.valueToPoint}});
+                          {"valueToPoint", +m_info.valueToPoint}});
 }
 
 D_RECT CBreakLineTeam::CalcFrameRect() const {

@@ -39,9 +39,9 @@ void CCoord::SetCoordInfo(const Coord_Info* info) {
                          {{"xName", refhost::LogText(m_info.xName)},
                           {"yName", refhost::LogText(m_info.yName)},
                           {"nameText", refhost::ToJson(m_info.nameText)},
-                          {"minTick", m_info.minTick},
-                          {"tickSpacing", m_info.tickSpacing},
-                          {"valueScale", m_info.valueScale}});
+                          {"minTick", +m_info.minTick},
+                          {"tickSpacing", +m_info.tickSpacing},
+                          {"valueScale", +m_info.valueScale}});
 }
 
 void CCoord::SetOwner(LONG key, int index) {

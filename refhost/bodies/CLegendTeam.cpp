@@ -20,14 +20,14 @@ void CLegendTeam::SetLegendTeamInfo(const LegendTeam_Info* info) {
     if (info == nullptr) return;
     m_info = *info;
     refhost::LogTeamCall("CLegendTeam::SetLegendTeamInfo", *this,
-                         {{"columns", m_info.columns},
-                          {"rows", m_info.rows},
-                          {"symbolHeight", m_info.symbolHeight},
-                          {"symbolWidth", m_info.symbolWidth},
-                          {"rowSpacing", m_info.rowSpacing},
-                          {"symbolToText", m_info.symbolToText},
-                          {"columnSpacing", m_info.columnSpacing},
-                          {"margin", m_info.margin}});
+                         {{"columns", +m_info.columns},
+                          {"rows", +m_info.rows},
+                          {"symbolHeight", +m_info.symbolHeight},
+                          {"symbolWidth", +m_info.symbolWidth},
+                          {"rowSpacing", +m_info.rowSpacing},
+                          {"symbolToText", +m_info.symbolToText},
+                          {"columnSpacing", +m_info.columnSpacing},
+                          {"margin", +m_info.margin}});
 }
 
 void CLegendTeam::SetItemName(int index, const char* name) {

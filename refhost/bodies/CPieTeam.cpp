@@ -15,7 +15,7 @@ void CPieTeam::SetPieTeamInfo(const PieTeam_Info* info) {
     m_info = *info;
     refhost::LogTeamCall(
         "CPieTeam::SetPieTeamInfo", *this,
-        {{"clockwise", m_info.clockwise}, {"longAxis", m_info.longAxis}, {"shortAxis", m_info.shortAxis}});
+        {{"clockwise", +m_info.clockwise}, {"longAxis", +m_info.longAxis}, {"shortAxis", +m_info.shortAxis}});
 }
 
 D_RECT CPieTeam::CalcFrameRect() const {

@@ -32,18 +32,18 @@ TeamDrawing DrawTitleTeam(const CTitleTeam& title) {
 }
 
 TeamDrawing DrawLegendTeam(const CLegendTeam& legend) {
-    LegendTeam_Info info;
+    LegendTeam_Info info;  // packed: its fields are read by value
     legend.GetLegendTeamInfo(&info);
     TeamDrawing d;
     const int n = legend.GetItemNum();
     if (n > 0) {
         int columns = 1;
         if (info.columns > 0)
-            columns = std::min<int>(info.columns, n);
+            columns = std::min(+info.columns, n);
         else if (info.rows > 0)
-            columns = (n + std::min<int>(info.rows, n) - 1) / std::min<int>(info.rows, n);
+            columns = (n + std::min(+info.rows, n) - 1) / std::min(+info.rows, n);
         const TEXT_INFO& style = legend.m_itemText;
-        const double rowHeight = std::max<double>(info.symbolHeight, style.height);
+        const double rowHeight = std::max(+info.symbolHeight, static_cast<double>(style.height));
         std::vector<double> columnWidth(static_cast<size_t>(columns), 0);
         for (int i = 0; i < n; ++i) {
             std::string_view name = FieldText(legend.m_items[i].name, CHART_ITEM_NAME_SIZE);

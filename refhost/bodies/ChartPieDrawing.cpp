@@ -125,7 +125,8 @@ TeamDrawing DrawPieTeam(const CPieTeam& pie) {
 
 TeamDrawing Draw3DPieTeam(const C3DPieTeam& pie) {
     const TDPieTeam_Info& info = pie.Info();
-    PieShape shape{info.longAxis / 2, info.shortAxis / 2, std::max(info.thickness, 0.0), info.clockwise != 0};
+    PieShape shape{info.longAxis / 2, info.shortAxis / 2, std::max(+info.thickness, 0.0),
+                   info.clockwise != 0};
     return DrawPie(pie, shape, pie.m_valueText, pie.m_displayMode);
 }
 

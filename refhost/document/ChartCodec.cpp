@@ -123,14 +123,14 @@ Json WriteLegendTeam(const CLegendTeam& legend) {
     for (const ChartLegend_Item& item : legend.m_items)
         items.push_back({{"name", NameUtf8(item.name)}, {"color", item.color}});
     Json out = WritePlace(legend);
-    out["layout"] = {{"columns", info.columns},
-                     {"rows", info.rows},
-                     {"symbolHeight", info.symbolHeight},
-                     {"symbolWidth", info.symbolWidth},
-                     {"rowSpacing", info.rowSpacing},
-                     {"symbolToText", info.symbolToText},
-                     {"columnSpacing", info.columnSpacing},
-                     {"margin", info.margin}};
+    out["layout"] = {{"columns", +info.columns},
+                     {"rows", +info.rows},
+                     {"symbolHeight", +info.symbolHeight},
+                     {"symbolWidth", +info.symbolWidth},
+                     {"rowSpacing", +info.rowSpacing},
+                     {"symbolToText", +info.symbolToText},
+                     {"columnSpacing", +info.columnSpacing},
+                     {"margin", +info.margin}};
     out["itemText"] = ToJson(legend.m_itemText);
     out["items"] = std::move(items);
     return out;
@@ -199,11 +199,11 @@ Json WriteCoord(const CCoord& coord) {
     return {{"xName", NameUtf8(c.xName)},
             {"yName", NameUtf8(c.yName)},
             {"nameText", ToJson(c.nameText)},
-            {"minTick", c.minTick},
-            {"tickSpacing", c.tickSpacing},
-            {"valueScale", c.valueScale},
+            {"minTick", +c.minTick},
+            {"tickSpacing", +c.tickSpacing},
+            {"valueScale", +c.valueScale},
             {"axisWidth", FloatForJson(c.axisWidth)},
-            {"axisColor", c.axisColor}};
+            {"axisColor", +c.axisColor}};
 }
 
 void ReadBars(ObjectReader& in, CBarTeam& bars) {
@@ -227,12 +227,12 @@ Json WriteBars(const CBarTeam& bars) {
     const BarTeam_Info& b = bars.Info();
     return {{"coord", WriteCoord(bars.m_coord)},
             {"bar",
-             {{"gap", b.gap},
-              {"itemWidth", b.itemWidth},
-              {"itemSpacing", b.itemSpacing},
+             {{"gap", +b.gap},
+              {"itemWidth", +b.itemWidth},
+              {"itemSpacing", +b.itemSpacing},
               {"secondaryText", ToJson(b.secondaryText)},
               {"valueText", ToJson(b.valueText)},
-              {"valueToBar", b.valueToBar},
+              {"valueToBar", +b.valueToBar},
               {"groupSpacing", bars.m_groupSpacing},
               {"mainSpacing", bars.m_mainSpacing}}},
             {"showValues", bars.m_showValues != 0}};
@@ -257,12 +257,12 @@ Json WriteLines(const CBreakLineTeam& lines) {
     const BrkLinTeam_Info& l = lines.Info();
     return {{"coord", WriteCoord(lines.m_coord)},
             {"line",
-             {{"gap", l.gap},
-              {"itemWidth", l.itemWidth},
-              {"itemSpacing", l.itemSpacing},
+             {{"gap", +l.gap},
+              {"itemWidth", +l.itemWidth},
+              {"itemSpacing", +l.itemSpacing},
               {"lineWidth", FloatForJson(l.lineWidth)},
               {"valueText", ToJson(l.valueText)},
-              {"valueToPoint", l.valueToPoint}}},
+              {"valueToPoint", +l.valueToPoint}}},
             {"showValues", lines.m_showValues != 0}};
 }
 
@@ -284,8 +284,9 @@ void ReadPie(ObjectReader& in, Pie& pie, void (Pie::*set)(const Info*)) {
 template <class Pie>
 Json WritePie(const Pie& pie) {
     const auto& info = pie.Info();
-    Json record = {{"clockwise", info.clockwise}, {"longAxis", info.longAxis}, {"shortAxis", info.shortAxis}};
-    if constexpr (requires { info.thickness; }) record["thickness"] = info.thickness;
+    Json record = {
+        {"clockwise", +info.clockwise}, {"longAxis", +info.longAxis}, {"shortAxis", +info.shortAxis}};
+    if constexpr (requires { info.thickness; }) record["thickness"] = +info.thickness;
     return {{"pie", std::move(record)},
             {"valueText", ToJson(pie.m_valueText)},
             {"displayMode", pie.m_displayMode}};

@@ -68,6 +68,20 @@ void DrawDashed(HDC dc, const std::vector<POINT>& pts, const std::vector<double>
     }
 }
 
+// Dashes are drawn one by one: a period shorter than a pixel looks solid anyway, and a line of
+// more dash periods than a page could show (a tiny length coefficient, a huge coordinate) would
+// take minutes. Both are drawn solid.
+bool DashesWorthDrawing(const std::vector<POINT>& pts, const std::vector<double>& pattern) {
+    constexpr double kMaxPeriods = 1 << 20;
+    double period = 0, length = 0;
+    for (double d : pattern)
+        period += d;
+    if (!(period >= 1)) return false;  // NaN too
+    for (size_t i = 0; i + 1 < pts.size(); ++i)
+        length += std::hypot(double(pts[i + 1].x) - pts[i].x, double(pts[i + 1].y) - pts[i].y);
+    return length / period <= kMaxPeriods;
+}
+
 }  // namespace
 
 DisplayDevice::DisplayDevice(std::string name) : ComObject(std::move(name)) {
@@ -290,7 +304,7 @@ HRESULT DisplayDevice::DrawLine(const D_DOT* points, LONG count, const LINSTYLE_
     std::vector<double> pattern = DashPattern(line->lineStyle);
     for (double& d : pattern)
         d *= coef * scale;
-    if (pattern.empty())
+    if (pattern.empty() || !DashesWorthDrawing(px, pattern))
         Polyline(dc_, px.data(), static_cast<int>(px.size()));
     else
         DrawDashed(dc_, px, pattern, line->patternPhase * scale);

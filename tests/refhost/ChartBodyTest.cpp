@@ -178,27 +178,27 @@ TEST_F(ChartBodyTest, ZoomDataScalesEachDirectionAndKeepsOneWhoseFactorIsUnusabl
         auto& bars = static_cast<CBarTeam&>(Fill(chart, CHART_BAR, 1, 1, 0));
         SetBars(bars, 2, 0.5);
         bars.ZoomData(c.zx, c.zy);
-        EXPECT_DOUBLE_EQ(bars.Info().itemWidth, 2 * c.expectX);
-        EXPECT_DOUBLE_EQ(bars.Info().itemSpacing, 0.5 * c.expectX);
-        EXPECT_DOUBLE_EQ(bars.m_coord.Info().valueScale, c.expectY);
-        EXPECT_FLOAT_EQ(bars.m_coord.Info().nameText.height, static_cast<float>(2 * c.expectY));
+        EXPECT_DOUBLE_EQ(+bars.Info().itemWidth, 2 * c.expectX);
+        EXPECT_DOUBLE_EQ(+bars.Info().itemSpacing, 0.5 * c.expectX);
+        EXPECT_DOUBLE_EQ(+bars.m_coord.Info().valueScale, c.expectY);
+        EXPECT_FLOAT_EQ(+bars.m_coord.Info().nameText.height, static_cast<float>(2 * c.expectY));
 
         CLegendTeam legend;
         LegendTeam_Info info{1, 0, 2, 3, 1, 1, 2, 0.5};
         legend.SetLegendTeamInfo(&info);
         legend.ZoomData(c.zx, c.zy);
         legend.GetLegendTeamInfo(&info);
-        EXPECT_DOUBLE_EQ(info.symbolWidth, 3 * c.expectX);
-        EXPECT_DOUBLE_EQ(info.symbolHeight, 2 * c.expectY);
-        EXPECT_DOUBLE_EQ(info.margin, 0.5 * std::min(c.expectX, c.expectY));
+        EXPECT_DOUBLE_EQ(+info.symbolWidth, 3 * c.expectX);
+        EXPECT_DOUBLE_EQ(+info.symbolHeight, 2 * c.expectY);
+        EXPECT_DOUBLE_EQ(+info.margin, 0.5 * std::min(c.expectX, c.expectY));
 
         CTitleTeam title;
         TEXT_INFO style = Text(4, 0, 1);  // width 0: as wide as high
         title.SetTextInfo(&style);
         title.ZoomData(c.zx, c.zy);
-        EXPECT_FLOAT_EQ(title.m_textInfo.height, static_cast<float>(4 * c.expectY));
-        EXPECT_FLOAT_EQ(title.m_textInfo.width, static_cast<float>(4 * c.expectX));
-        EXPECT_FLOAT_EQ(title.m_textInfo.spacing, static_cast<float>(c.expectX));
+        EXPECT_FLOAT_EQ(+title.m_textInfo.height, static_cast<float>(4 * c.expectY));
+        EXPECT_FLOAT_EQ(+title.m_textInfo.width, static_cast<float>(4 * c.expectX));
+        EXPECT_FLOAT_EQ(+title.m_textInfo.spacing, static_cast<float>(c.expectX));
     }
 }
 
@@ -208,10 +208,10 @@ TEST_F(ChartBodyTest, PieZoomScalesItsAxesAndThickness) {
     pie.Set3DPieTeamInfo(&info);
     pie.ZoomData(0.5, 2);
     pie.Get3DPieTeamInfo(&info);
-    EXPECT_EQ(info.clockwise, 1);
-    EXPECT_DOUBLE_EQ(info.longAxis, 20);
-    EXPECT_DOUBLE_EQ(info.shortAxis, 40);
-    EXPECT_DOUBLE_EQ(info.thickness, 12);
+    EXPECT_EQ(+info.clockwise, 1);
+    EXPECT_DOUBLE_EQ(+info.longAxis, 20);
+    EXPECT_DOUBLE_EQ(+info.shortAxis, 40);
+    EXPECT_DOUBLE_EQ(+info.thickness, 12);
 }
 
 // ---- the chart and its element -----------------------------------------------------------------

@@ -89,6 +89,28 @@ INSTANTIATE_TEST_SUITE_P(Styles, DashTest,
                                            DashCase{2, 20, {{0, 32}, {48, 80}}},
                                            DashCase{6, 10, {{0, 32}, {40, 72}, {80, 96}}}));
 
+// Dashes finer than a pixel, or more than a page could show, would be drawn one by one for
+// minutes: such lines are drawn solid.
+struct UndashedCase {
+    const char* name;
+    float xCoef;
+    double length;  // pixels
+};
+
+class UndashedTest : public DisplayDeviceTest, public ::testing::WithParamInterface<UndashedCase> {};
+
+TEST_P(UndashedTest, LineIsDrawnSolid) {
+    drawLine(Line(2, 0.2f, 1, GetParam().xCoef), {0, 20}, {GetParam().length, 20});
+    EXPECT_TRUE(recorder.ofOp("LineTo").empty());
+    EXPECT_EQ(recorder.ofOp("Polyline").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, UndashedTest,
+                         ::testing::Values(UndashedCase{"TinyCoefficient", 2.5e-31f, 96},
+                                           UndashedCase{"PeriodUnderAPixel", 0.3f, 96},
+                                           UndashedCase{"BillionPixelsLong", 10, 2e9}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DisplayDeviceTest, AreaFilledThenHatchedByPatternNumber) {
     PATTERN_INFOstruct fill{};
     fill.fillColor = 5;

@@ -25,8 +25,12 @@ std::string ScriptLine(const Event& e) {
             return "tab " + Quoted(e.text);
         case Event::Kind::Click:
             return "click " + id;
+        case Event::Kind::ClickRow:
+            return "click " + id + " " + std::to_string(e.first);
         case Event::Kind::DoubleClick:
             return "dblclick " + id + (e.first >= 0 ? " " + std::to_string(e.first) : "");
+        case Event::Kind::Hover:
+            return "hover " + id;
         case Event::Kind::Focus:
             return "focus " + id;
         case Event::Kind::Caret:
@@ -34,6 +38,8 @@ std::string ScriptLine(const Event& e) {
                    (e.second >= 0 ? " " + std::to_string(e.second) : "");
         case Event::Kind::Type:
             return "type " + Quoted(e.text);
+        case Event::Kind::TypeCell:
+            return "type-cell " + id + " " + Quoted(e.text);
         case Event::Kind::Key:
             return "key " + e.text;
         case Event::Kind::Paste:
@@ -59,15 +65,21 @@ void Perform(plat::Driver& d, const Event& e) {
         case Event::Kind::Tab:
             return d.tab(e.text);
         case Event::Kind::Click:
-            return d.click(e.id);
+            return d.click(e.id);  // a toolbar button's command when no control has the id
+        case Event::Kind::ClickRow:
+            return d.clickRow(e.id, e.first);
         case Event::Kind::DoubleClick:
             return d.doubleClick(e.id, e.first);
+        case Event::Kind::Hover:
+            return d.hoverToolButton(e.id);
         case Event::Kind::Focus:
             return d.focus(e.id);
         case Event::Kind::Caret:
             return d.caret(e.id, e.first, e.second);
         case Event::Kind::Type:
             return d.type(e.text);
+        case Event::Kind::TypeCell:
+            return d.typeInCell(e.id, e.text);
         case Event::Kind::Key:
             return d.key(e.text);
         case Event::Kind::Paste:

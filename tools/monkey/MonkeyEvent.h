@@ -13,14 +13,14 @@ namespace monkey {
 
 struct Event {
     // clang-format off
-    enum class Kind { Tab, Click, DoubleClick, Focus, Caret, Type, Key, Paste, Select, Scroll, Ok, Cancel, Apply, Wait };
+    enum class Kind { Tab, Click, ClickRow, DoubleClick, Hover, Focus, Caret, Type, TypeCell, Key, Paste, Select, Scroll, Ok, Cancel, Apply, Wait };
     // clang-format on
     Event(Kind k, int control = 0, std::string ansi = {}, int a = 0, int b = -1)
         : kind(k), id(control), text(std::move(ansi)), first(a), second(b) {}
 
     Kind kind;
-    int id;            // the control acted on
-    std::string text;  // ANSI: a tab label, a typed or pasted text, a key name
+    int id;            // the control acted on, or a toolbar button's command
+    std::string text;  // ANSI: a tab label, a typed, pasted or cell text, a key name
     int first;         // caret position, item index, row (-1: none), scroll up (1) or down (0), milliseconds
     int second;        // the caret's other end (-1: none)
 };

@@ -61,8 +61,42 @@ bool IsButton(DWORD style) {
     return type != BS_GROUPBOX;
 }
 
+bool IsList(const std::string& cls) {
+    return cls == "SysListView32";
+}
+
 int Length(HWND hwnd) {
     return static_cast<int>(SendMessageA(hwnd, WM_GETTEXTLENGTH, 0, 0));
+}
+
+int RowCount(HWND list) {
+    return static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+}
+
+// The commands of the buttons on the visible, enabled toolbars of `window` (a button has no window
+// of its own, and the toolbars of a page may share one id).
+std::vector<int> ToolButtons(HWND window) {
+    std::vector<int> commands;
+    std::vector<HWND> stack{window};
+    while (!stack.empty()) {
+        HWND parent = stack.back();
+        stack.pop_back();
+        for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (!IsWindowVisible(child) || !IsWindowEnabled(child)) continue;
+            stack.push_back(child);
+            char cls[64] = {};
+            GetClassNameA(child, cls, sizeof cls);
+            if (std::string(cls) != "ToolbarWindow32") continue;
+            int count = static_cast<int>(SendMessageA(child, TB_BUTTONCOUNT, 0, 0));
+            for (int i = 0; i < count; ++i) {
+                TBBUTTON b{};
+                SendMessageA(child, TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&b));
+                if (!(b.fsStyle & TBSTYLE_SEP) && !(b.fsState & TBSTATE_HIDDEN))
+                    commands.push_back(b.idCommand);
+            }
+        }
+    }
+    return commands;
 }
 
 }  // namespace
@@ -105,6 +139,45 @@ const RandomEvents::Control* RandomEvents::pick(const std::vector<Control>& all,
     return fitting[static_cast<size_t>(within(0, static_cast<int>(fitting.size()) - 1))];
 }
 
+// A row of a list: often its last, where lists keep the empty row that adds one.
+int RandomEvents::row(HWND list) {
+    int count = RowCount(list);
+    if (count <= 0) return -1;
+    return chance(1.0 / 3) ? count - 1 : within(0, count - 1);
+}
+
+// A click or double click on a row of a list.
+std::optional<Event> RandomEvents::listEvent(const std::vector<Control>& all, bool twice) {
+    const Control* list = pick(all, [](const Control& c) { return IsList(c.cls); });
+    if (!list) return std::nullopt;
+    int at = row(list->hwnd);
+    if (at < 0) return std::nullopt;
+    return Event{twice ? Kind::DoubleClick : Kind::ClickRow, list->id, {}, at};
+}
+
+// While a list's cell editor has the focus, mostly text for it, then Enter (keep) or Escape (drop);
+// a click elsewhere, which keeps the text too, comes from the other events.
+std::optional<Event> RandomEvents::cellEditorEvent(const std::vector<Control>& all) {
+    for (const Control& c : all) {
+        if (!IsList(c.cls)) continue;
+        HWND editor = reinterpret_cast<HWND>(SendMessageA(c.hwnd, LVM_GETEDITCONTROL, 0, 0));
+        if (!editor || GetFocus() != editor) continue;
+        int roll = within(0, 99);
+        if (roll < 55) return Event{Kind::TypeCell, c.id, chance(0.1) ? pastedText() : typedText()};
+        if (roll < 80) return Event{Kind::Key, 0, chance(0.75) ? "Enter" : "Escape"};
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// A click on a toolbar button, or the mouse resting on one (its tooltip shows after a wait).
+std::optional<Event> RandomEvents::toolButtonEvent(HWND window, bool hover) {
+    std::vector<int> commands = ToolButtons(window);
+    if (commands.empty()) return std::nullopt;
+    int command = commands[static_cast<size_t>(within(0, static_cast<int>(commands.size()) - 1))];
+    return Event{hover ? Kind::Hover : Kind::Click, command};
+}
+
 std::string RandomEvents::typedText() {
     // Typing goes a character at a time, with a repaint after each: long texts are typed now and
     // then, and pasted (10,000 characters) more often.
@@ -145,12 +218,19 @@ Event RandomEvents::next(const plat::Driver& driver, HWND window, bool sheet) {
                                  [](const Control& c) { return c.id == IDOK || c.id == IDCANCEL; }),
                   all.end());
     auto edits = [](const Control& c) { return IsEdit(c.cls); };
+    if (std::optional<Event> e = cellEditorEvent(all)) return *e;
     for (int attempt = 0; attempt < 8; ++attempt) {
         int roll = within(0, 99);
         if (roll < 10) {
             std::vector<std::string> tabs = driver.tabs();
             if (!tabs.empty()) return {Kind::Tab, 0, tabs[static_cast<size_t>(within(0, tabs.size() - 1))]};
         } else if (roll < 26) {
+            // Where there are lists and toolbars, they get half the clicks.
+            int target = within(0, 3);
+            if (target == 0)
+                if (std::optional<Event> e = toolButtonEvent(window, false)) return *e;
+            if (target == 1)
+                if (std::optional<Event> e = listEvent(all, false)) return *e;
             auto clickable = [](const Control& c) {
                 return !IsEdit(c.cls) && (c.cls != "Button" || IsButton(c.style));
             };
@@ -180,12 +260,16 @@ Event RandomEvents::next(const plat::Driver& driver, HWND window, bool sheet) {
             if (const Control* c = pick(all, [](const Control& c) { return c.cls == "ScrollBar"; }))
                 return {Kind::Scroll, c->id, {}, within(0, 1)};
         } else if (roll < 96) {
+            if (chance(0.5))
+                if (std::optional<Event> e = listEvent(all, true)) return *e;
             if (const Control* c = pick(all, [](const Control& c) { return c.cls != "Button"; }))
                 return {Kind::DoubleClick,
                         c->id,
                         {},
                         IsEdit(c->cls) || c->cls == "ComboBox" ? -1 : within(-1, 40)};
         } else if (roll < 98) {
+            if (chance(0.3))
+                if (std::optional<Event> e = toolButtonEvent(window, true)) return *e;
             return {Kind::Wait, 0, {}, within(1, 1500)};
         } else {
             return {Kind::Apply};

@@ -1,10 +1,12 @@
 // Random but realistic events for the innermost modal window, chosen from its window tree: the
-// controls that are visible and enabled, by their class and style, so that a page added later is
-// covered without changes here. Texts mix what people type (digits, signs, exponents, Chinese)
-// with what they should not (control characters, very long texts, huge numbers, nan, inf).
+// controls that are visible and enabled, by their class and style, the rows of its lists and the
+// buttons of its toolbars, so that a page added later is covered without changes here. Texts mix what people
+// type (digits, signs, exponents, Chinese) with what they should not (control characters, very long texts,
+// huge numbers, nan, inf).
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,6 +40,10 @@ private:
     };
     std::vector<Control> controls(HWND window) const;
     const Control* pick(const std::vector<Control>& all, bool (*fits)(const Control&));
+    int row(HWND list);
+    std::optional<Event> listEvent(const std::vector<Control>& all, bool twice);
+    std::optional<Event> cellEditorEvent(const std::vector<Control>& all);
+    std::optional<Event> toolButtonEvent(HWND window, bool hover);
     std::string typedText();
     std::string pastedText();
     std::string keyName(bool sheet);

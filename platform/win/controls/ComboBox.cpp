@@ -195,7 +195,8 @@ LRESULT ComboBox::handle(UINT msg, WPARAM wp, LPARAM lp) {
                 itemHeight_ = static_cast<int>(lp);
             return 0;
         case CB_GETTOPINDEX:
-            return top_;
+            if (auto* list = ControlOf<ComboList>(list_)) return list->topIndex();
+            return lastTop_;
         default:
             return Control::handle(msg, wp, lp);
     }
@@ -285,8 +286,7 @@ LRESULT ComboBox::insertAt(int index, const char* text) {
     if (index < 0 || index > count()) index = count();
     items_.insert(items_.begin() + index, Item{text ? text : "", 0});
     if (cur_ >= index) ++cur_;
-    if (hot_ >= index) ++hot_;
-    if (list_) InvalidateRect(list_, nullptr, TRUE);
+    if (auto* list = ControlOf<ComboList>(list_)) list->inserted(index);
     return index;
 }
 
@@ -297,16 +297,17 @@ LRESULT ComboBox::remove(int index) {
         select(-1);
     else if (cur_ > index)
         --cur_;
-    if (hot_ >= count()) hot_ = count() - 1;
-    setTopIndex(top_);
-    if (list_) InvalidateRect(list_, nullptr, TRUE);
+    if (auto* list = ControlOf<ComboList>(list_))
+        list->removed();
+    else
+        lastTop_ = std::clamp(lastTop_, 0, std::max(0, count() - 1));
     return count();
 }
 
 void ComboBox::reset() {
     items_.clear();
-    hot_ = -1;
-    top_ = 0;
+    lastTop_ = 0;
+    if (auto* list = ControlOf<ComboList>(list_)) list->removed();
     select(-1);
     if (edit_) setEditText("");
     cancel(false);
@@ -360,39 +361,20 @@ LRESULT ComboBox::onSetText(const char* text) {
 
 // ---- dropping ------------------------------------------------------------------------------------
 
-void ComboBox::setTopIndex(int top) {
-    int rows = 1;
-    if (auto* list = ControlOf<ComboList>(list_)) rows = list->visibleRows();
-    top_ = std::clamp(top, 0, std::max(0, count() - rows));
-    if (list_) InvalidateRect(list_, nullptr, TRUE);
-}
-
-void ComboBox::highlight(int index) {
-    if (!valid(index) || index == hot_) return;
-    hot_ = index;
-    auto* list = ControlOf<ComboList>(list_);
-    int rows = list ? list->visibleRows() : 1;
-    if (hot_ < top_) setTopIndex(hot_);
-    if (hot_ >= top_ + rows) setTopIndex(hot_ - rows + 1);
-    if (list_) InvalidateRect(list_, nullptr, TRUE);
-}
-
 void ComboBox::open() {
     if (dropped_ || !enabled()) return;
     if (!notify(CBN_DROPDOWN)) return;
     if (dropped_) return;
-    hot_ = cur_;
-    if (edit_ && hot_ < 0) {
+    int wanted = cur_;
+    if (edit_ && wanted < 0) {
         Window* w = window();
-        hot_ = find(-1, w->text.c_str(), true);
+        wanted = find(-1, w->text.c_str(), true);
     }
     list_ = ComboList::create(hwnd(), listScreenRect());
-    if (!list_) return;
+    auto* list = ControlOf<ComboList>(list_);
+    if (!list) return;
     dropped_ = true;
-    top_ = 0;
-    int wanted = hot_;
-    hot_ = -1;
-    highlight(wanted);
+    list->highlight(wanted);
     ShowWindow(list_, SW_SHOWNA);
     SetCapture(hwnd());
     invalidate();
@@ -404,6 +386,7 @@ void ComboBox::hide() {
     pressed_ = false;
     HWND list = list_;
     list_ = nullptr;
+    if (auto* closing = ControlOf<ComboList>(list)) lastTop_ = closing->topIndex();
     if (GetCapture() == hwnd()) ReleaseCapture();
     if (list) DestroyWindow(list);
     invalidate();
@@ -446,69 +429,37 @@ void ComboBox::onMouse(UINT msg, WPARAM wp, POINT client) {
         if (msg == WM_MOUSEWHEEL && !edit_) stepSelection(GET_WHEEL_DELTA_WPARAM(wp) > 0 ? -1 : 1);
         return;
     }
+    // Open: the list follows the mouse, which the combo captures.
     auto* list = ControlOf<ComboList>(list_);
     if (!list) return;
+    if (msg == WM_LBUTTONUP && pressed_) {
+        pressed_ = false;
+        invalidate();
+    }
     POINT screen = client;
     ClientToScreen(hwnd(), &screen);
-    POINT inList = screen;
-    ScreenToClient(list_, &inList);
-    ComboList::HitResult hit = list->hitTest(inList);
-    RECT listRect{};
-    GetWindowRect(list_, &listRect);
-    bool overList = PtInRect(&listRect, screen) != FALSE;
-    switch (msg) {
-        case WM_MOUSEMOVE:
-            if (hit.hit == ComboList::Hit::Item) highlight(hit.index);
-            return;
-        case WM_MOUSEWHEEL:
-            setTopIndex(top_ + (GET_WHEEL_DELTA_WPARAM(wp) > 0 ? -3 : 3));
-            return;
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-            if (hit.hit == ComboList::Hit::ScrollUp) setTopIndex(top_ - 1);
-            if (hit.hit == ComboList::Hit::ScrollDown) setTopIndex(top_ + 1);
-            if (hit.hit == ComboList::Hit::Item) highlight(hit.index);
-            // A press on the combo itself or anywhere outside closes the list unchanged.
-            if (!overList) cancel(true);
-            return;
-        case WM_LBUTTONUP:
-            if (pressed_) {
-                pressed_ = false;
-                invalidate();
-            }
-            if (hit.hit == ComboList::Hit::Item) commit(hit.index);
-            return;
-        default:
-            return;
-    }
+    ComboList::MouseResult result = list->trackMouse(msg, wp, screen);
+    if (result.outcome == ComboList::Outcome::Chosen) commit(result.index);
+    if (result.outcome == ComboList::Outcome::Dismissed) cancel(true);
 }
 
 bool ComboBox::onKey(UINT vk) {
     bool alt = GetKeyState(VK_MENU) < 0;
     if (dropped_) {
+        auto* list = ControlOf<ComboList>(list_);
         switch (vk) {
-            case VK_UP:
-                highlight(std::max(0, hot_ - 1));
-                return true;
-            case VK_DOWN:
-                highlight(hot_ < 0 ? 0 : std::min(count() - 1, hot_ + 1));
-                return true;
-            case VK_HOME:
-                highlight(0);
-                return true;
-            case VK_END:
-                highlight(count() - 1);
-                return true;
             case VK_RETURN:
             case VK_TAB:
             case VK_F4:
-                commit(hot_);
+                commit(list ? list->highlighted() : -1);
                 return true;
             case VK_ESCAPE:
                 cancel(true);
                 return true;
             default:
-                return !edit_;
+                // The arrows, Home and End move the list's highlight; other keys are the
+                // edit's, or nobody's in a drop-down list.
+                return (list && list->moveHighlight(vk)) || !edit_;
         }
     }
     if (vk == VK_F4 || (alt && (vk == VK_DOWN || vk == VK_UP))) {

@@ -3,16 +3,18 @@
 // the text). The window stays one text row high; the height it was created (or moved) with is the
 // height with the list open, which drops as a "ComboLBox" popup below it.
 //
-//   state    event                              result                        notifications
-//   closed   click, F4, Alt+Down, CB_SHOWDROPDOWN   open, capture the mouse    CBN_DROPDOWN
-//   closed   Up / Down                          select previous / next         CBN_SELCHANGE
-//   open     mouse over a row, Up / Down        highlight that row             -
-//   open     release on a row, Enter            select it, close               CBN_SELCHANGE (if it changed),
-//                                                                              CBN_SELENDOK, CBN_CLOSEUP
-//   open     click outside or on the combo, Escape, focus lost   close unchanged   CBN_SELENDCANCEL,
-//   CBN_CLOSEUP any      typing in the edit                 selection becomes -1           CBN_EDITUPDATE,
-//   CBN_EDITCHANGE any      focus enters / leaves combo and edit together                     CBN_SETFOCUS /
-//   CBN_KILLFOCUS
+//   state   event                                  result                    notifications
+//   closed  click, F4, Alt+Down, CB_SHOWDROPDOWN   open, capture the mouse   CBN_DROPDOWN
+//   closed  Up / Down                              select previous / next    CBN_SELCHANGE
+//   open    mouse over a row, Up / Down            the list highlights it    -
+//   open    release on a row, Enter                select it, close          CBN_SELCHANGE (if it changed),
+//                                                                            CBN_SELENDOK, CBN_CLOSEUP
+//   open    click outside or on the combo,         close unchanged           CBN_SELENDCANCEL, CBN_CLOSEUP
+//           Escape, focus lost
+//   any     typing in the edit                     selection becomes -1      CBN_EDITUPDATE, CBN_EDITCHANGE
+//   any     focus enters / leaves                  combo and edit together   CBN_SETFOCUS / CBN_KILLFOCUS
+//
+// The open list is a ComboList (ComboList.h): it keeps its highlighted row and scroll position.
 //
 // CB_SETCURSEL, CB_SELECTSTRING, WM_SETTEXT and the other messages from code never notify.
 #pragma once
@@ -33,12 +35,9 @@ public:
         std::string text;
         LPARAM data = 0;
     };
-    // What the popup list draws.
+    // What the drop-down list shows.
     const std::vector<Item>& items() const { return items_; }
-    int highlighted() const { return hot_; }
-    int topIndex() const { return top_; }
     int itemHeight() const { return itemHeight_; }
-    void setTopIndex(int top);
 
     // The class procedure of the combo's edit: the combo sees the edit's keys and focus first.
     static LRESULT EditProc(HWND edit, UINT msg, WPARAM wp, LPARAM lp);
@@ -69,7 +68,6 @@ private:
     void hide();  // closes the popup without notifying
     void commit(int index);
     void cancel(bool tellCancel);
-    void highlight(int index);
     void onMouse(UINT msg, WPARAM wp, POINT client);
     bool onKey(UINT vk);  // true when the key was the combo's
     void stepSelection(int delta);
@@ -86,8 +84,7 @@ private:
 
     std::vector<Item> items_;
     int cur_ = -1;
-    int hot_ = -1;
-    int top_ = 0;
+    int lastTop_ = 0;  // the list's first row shown when it closed: CB_GETTOPINDEX while closed
     int itemHeight_ = 16;
     int closedHeight_ = 21;
     int droppedHeight_ = 0;

@@ -14,8 +14,6 @@ namespace {
 
 const bool g_registered = RegisterControlClass<Edit>("Edit");
 
-constexpr int kMargin = 1;  // between the client edge and the text, left and right
-
 bool IsTrail(unsigned b) {
     return b >= 0x40 && b <= 0xFE && b != 0x7F;
 }
@@ -37,7 +35,7 @@ bool IsBlank(char c) {
 
 }  // namespace
 
-Edit::Edit(HWND hwnd) : Control(hwnd) {}
+Edit::Edit(HWND hwnd) : Control(hwnd), layout_(hwnd) {}
 
 std::string& Edit::text() const {
     return window()->text;
@@ -49,9 +47,6 @@ bool Edit::readOnly() const {
 bool Edit::multiLine() const {
     return (style() & ES_MULTILINE) != 0;
 }
-bool Edit::wraps() const {
-    return multiLine() && !(style() & ES_AUTOHSCROLL);
-}
 
 // ---- dispatch ------------------------------------------------------------------------------------
 
@@ -62,7 +57,7 @@ LRESULT Edit::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_NCCREATE: {
             LRESULT r = defaultProc(msg, wp, lp);
-            relayout();
+            layout_.relayout();
             return r;
         }
         case WM_DESTROY:
@@ -70,16 +65,16 @@ LRESULT Edit::handle(UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         case WM_SETFONT: {
             LRESULT r = defaultProc(msg, wp, lp);
-            relayout();
+            layout_.relayout();
             invalidate();
             return r;
         }
         case WM_SIZE:
-            relayout();
+            layout_.relayout();
             ensureCaretVisible();
             return 0;
         case WM_SETFOCUS:
-            CreateCaret(hwnd(), nullptr, 1, metrics().lineHeight());
+            CreateCaret(hwnd(), nullptr, 1, layout_.metrics().lineHeight());
             syncCaret();
             invalidate();
             notify(EN_SETFOCUS);
@@ -259,14 +254,7 @@ LRESULT Edit::onKeyDown(UINT vk) {
         case VK_DOWN: {
             bool back = vk == VK_LEFT || vk == VK_UP;
             if (multiLine() && (vk == VK_UP || vk == VK_DOWN)) {
-                size_t line = lineOf(caret_);
-                if ((back && line == 0) || (!back && line + 1 >= lines_.size())) {
-                    moveCaret(caret_, shift);
-                    return 0;
-                }
-                int x = alignOffset(lines_[line]) + xOf(caret_);
-                const Line& to = lines_[back ? line - 1 : line + 1];
-                moveCaret(posAtX(to, x - alignOffset(to)), shift);
+                moveCaret(layout_.posOnAdjacentLine(caret_, back), shift);
                 return 0;
             }
             // Without Shift a selection collapses to the end the key points at.
@@ -278,10 +266,10 @@ LRESULT Edit::onKeyDown(UINT vk) {
             return 0;
         }
         case VK_HOME:
-            moveCaret(control || !multiLine() ? 0 : lines_[lineOf(caret_)].start, shift);
+            moveCaret(control || !multiLine() ? 0 : layout_.lineAt(caret_).start, shift);
             return 0;
         case VK_END:
-            moveCaret(control || !multiLine() ? len : lines_[lineOf(caret_)].end, shift);
+            moveCaret(control || !multiLine() ? len : layout_.lineAt(caret_).end, shift);
             return 0;
         case VK_DELETE:
             if (shift) {
@@ -311,7 +299,7 @@ void Edit::onMouseDown(POINT p, bool shift) {
         SetFocus(hwnd());
         if (!alive()) return;
     }
-    size_t pos = posAtPoint(p);
+    size_t pos = layout_.posAtPoint(p);
     moveCaret(pos, shift);
     dragging_ = true;
     SetCapture(hwnd());
@@ -319,11 +307,11 @@ void Edit::onMouseDown(POINT p, bool shift) {
 
 void Edit::onMouseMove(POINT p) {
     if (!dragging_) return;
-    moveCaret(posAtPoint(p), true);
+    moveCaret(layout_.posAtPoint(p), true);
 }
 
 void Edit::onDoubleClick(POINT p) {
-    selectWord(posAtPoint(p));
+    selectWord(layout_.posAtPoint(p));
     dragging_ = false;
 }
 
@@ -332,7 +320,7 @@ void Edit::onContextMenu(LPARAM screenPoint) {
     POINT at{GET_X_LPARAM(screenPoint), GET_Y_LPARAM(screenPoint)};
     if (screenPoint == -1) {  // from the keyboard: at the caret
         LRESULT pos = onPosFromChar(static_cast<long>(caret_));
-        at = POINT{GET_X_LPARAM(pos), GET_Y_LPARAM(pos) + metrics().lineHeight()};
+        at = POINT{GET_X_LPARAM(pos), GET_Y_LPARAM(pos) + layout_.metrics().lineHeight()};
         ClientToScreen(hwnd(), &at);
     }
     bool hasSel = selStart() != selEnd();
@@ -355,13 +343,12 @@ void Edit::onContextMenu(LPARAM screenPoint) {
 LRESULT Edit::onSetText(const char* s) {
     text() = s ? s : "";
     anchor_ = caret_ = 0;
-    scrollX_ = 0;
-    firstLine_ = 0;
+    layout_.resetScroll();
     canUndo_ = false;
     undoText_.clear();
     run_ = Run::None;
     modified_ = false;
-    relayout();
+    layout_.relayout();
     invalidate();
     changed();
     return TRUE;
@@ -388,35 +375,32 @@ void Edit::onSetSel(long start, long end) {
 }
 
 LRESULT Edit::onCharFromPos(POINT p) {
-    size_t pos = posAtPoint(p);
-    return MAKELPARAM(static_cast<int>(pos), static_cast<int>(lineOf(pos)));
+    size_t pos = layout_.posAtPoint(p);
+    return MAKELPARAM(static_cast<int>(pos), static_cast<int>(layout_.lineOf(pos)));
 }
 
 LRESULT Edit::onPosFromChar(long index) {
     if (index < 0 || static_cast<size_t>(index) > text().size()) return -1;
-    size_t pos = snap(static_cast<size_t>(index));
-    size_t line = lineOf(pos);
-    RECT f = formatRect();
-    int x = f.left + alignOffset(lines_[line]) + xOf(pos) - xOf(lines_[line].start) - scrollX_;
-    int y = textTop() + (static_cast<int>(line) - static_cast<int>(firstLine_)) * metrics().lineHeight();
-    return MAKELPARAM(x, y);
+    POINT p = layout_.pointOf(snap(static_cast<size_t>(index)));
+    return MAKELPARAM(p.x, p.y);
 }
 
 LRESULT Edit::lineMessage(UINT msg, WPARAM wp) {
     auto arg = static_cast<long>(static_cast<LONG_PTR>(wp));
+    const std::vector<EditLayout::Line>& lines = layout_.lines();
     switch (msg) {
         case EM_GETLINECOUNT:
-            return static_cast<LRESULT>(lines_.size());
+            return static_cast<LRESULT>(lines.size());
         case EM_GETFIRSTVISIBLELINE:
-            return static_cast<LRESULT>(firstLine_);
+            return static_cast<LRESULT>(layout_.firstLine());
         case EM_LINEINDEX: {
-            size_t line = arg < 0 ? lineOf(caret_) : static_cast<size_t>(arg);
-            return line < lines_.size() ? static_cast<LRESULT>(lines_[line].start) : -1;
+            size_t line = arg < 0 ? layout_.lineOf(caret_) : static_cast<size_t>(arg);
+            return line < lines.size() ? static_cast<LRESULT>(lines[line].start) : -1;
         }
         case EM_LINEFROMCHAR:
-            return static_cast<LRESULT>(lineOf(arg < 0 ? caret_ : snap(static_cast<size_t>(arg))));
+            return static_cast<LRESULT>(layout_.lineOf(arg < 0 ? caret_ : snap(static_cast<size_t>(arg))));
         case EM_LINELENGTH: {
-            const Line& l = lines_[lineOf(arg < 0 ? caret_ : snap(static_cast<size_t>(arg)))];
+            const EditLayout::Line& l = layout_.lineAt(arg < 0 ? caret_ : snap(static_cast<size_t>(arg)));
             return static_cast<LRESULT>(l.end - l.start);
         }
         default:
@@ -437,8 +421,8 @@ void Edit::snapshotForUndo(Run run) {
 
 bool Edit::fits(std::string_view candidate) {
     if (multiLine() || (style() & ES_AUTOHSCROLL)) return true;
-    RECT f = formatRect();
-    return metrics().textWidth(candidate) <= std::max<int>(0, f.right - f.left - 1);
+    RECT f = layout_.formatRect();
+    return layout_.metrics().textWidth(candidate) <= std::max<int>(0, f.right - f.left - 1);
 }
 
 bool Edit::replaceSelection(std::string_view insert, Source source, Run run) {
@@ -472,7 +456,7 @@ bool Edit::replaceSelection(std::string_view insert, Source source, Run run) {
     t.replace(from, to - from, ins);
     anchor_ = caret_ = from + ins.size();
     modified_ = true;
-    relayout();
+    layout_.relayout();
     ensureCaretVisible();
     invalidate();
     return changed();
@@ -485,7 +469,7 @@ bool Edit::deleteRange(size_t from, size_t to, Run run) {
     text().erase(from, to - from);
     anchor_ = caret_ = from;
     modified_ = true;
-    relayout();
+    layout_.relayout();
     ensureCaretVisible();
     invalidate();
     return changed();
@@ -530,7 +514,7 @@ bool Edit::undo() {
     caret_ = snap(c);
     run_ = Run::None;
     modified_ = true;
-    relayout();
+    layout_.relayout();
     ensureCaretVisible();
     invalidate();
     changed();
@@ -594,154 +578,11 @@ size_t Edit::snap(size_t pos) const {
     return b;
 }
 
-// ---- layout --------------------------------------------------------------------------------------
-
-FontMetrics& Edit::metrics() {
-    HFONT font = ControlFont(hwnd());
-    if (!metrics_ || font != metricsFont_) {
-        metrics_ = &FontMetrics::of(font);
-        metricsFont_ = font;
-    }
-    return *metrics_;
-}
-
-RECT Edit::formatRect() const {
-    RECT c{};
-    GetClientRect(hwnd(), &c);
-    return RECT{c.left + kMargin, c.top, std::max(c.left + kMargin, c.right - kMargin), c.bottom};
-}
-
-int Edit::textTop() {
-    if (multiLine()) return 0;
-    RECT c{};
-    GetClientRect(hwnd(), &c);
-    return std::max(0, static_cast<int>(c.bottom - c.top - metrics().lineHeight()) / 2);
-}
-
-void Edit::relayout() {
-    Window* w = window();
-    if (!w) return;
-    const std::string& t = w->text;
-    lines_.clear();
-    if (!multiLine()) {
-        lines_.push_back({0, t.size(), t.size()});
-        return;
-    }
-    FontMetrics& fm = metrics();
-    RECT f = formatRect();
-    int width = std::max<int>(1, f.right - f.left - 1);
-    bool wrap = wraps();
-    size_t i = 0;
-    for (;;) {
-        size_t start = i, lastBreak = std::string::npos;
-        int x = 0;
-        bool softBreak = false;
-        while (i < t.size() && t[i] != '\r' && t[i] != '\n') {
-            size_t n = GbkCharLength(t, i);
-            auto b = static_cast<unsigned char>(t[i]);
-            int cw = fm.charWidth(n == 2 ? (b << 8) | static_cast<unsigned char>(t[i + 1]) : b);
-            if (wrap && i > start && x + cw > width) {
-                // Break after the last blank of the line when there is one, else before this character.
-                if (lastBreak != std::string::npos && lastBreak > start) i = lastBreak;
-                softBreak = true;
-                break;
-            }
-            x += cw;
-            i += n;
-            if (IsBlank(t[i - 1])) lastBreak = i;
-        }
-        if (softBreak) {
-            lines_.push_back({start, i, i});
-            continue;
-        }
-        if (i >= t.size()) {
-            lines_.push_back({start, t.size(), t.size()});
-            break;
-        }
-        size_t brk = (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ? 2 : 1;
-        lines_.push_back({start, i, i + brk});
-        i += brk;
-        if (i >= t.size()) {
-            lines_.push_back({t.size(), t.size(), t.size()});
-            break;
-        }
-    }
-}
-
-size_t Edit::lineOf(size_t pos) const {
-    // The last line starting at or before pos: a position at a soft break belongs to the next line.
-    auto it = std::upper_bound(lines_.begin(), lines_.end(), pos,
-                               [](size_t p, const Line& l) { return p < l.start; });
-    if (it == lines_.begin()) return 0;
-    return static_cast<size_t>(it - lines_.begin()) - 1;
-}
-
-int Edit::lineWidth(const Line& line) {
-    return metrics().textWidth(std::string_view(text()).substr(line.start, line.end - line.start));
-}
-
-int Edit::alignOffset(const Line& line) {
-    DWORD align = style() & (ES_CENTER | ES_RIGHT);
-    if (!align) return 0;
-    RECT f = formatRect();
-    int room = static_cast<int>(f.right - f.left) - 1 - lineWidth(line);
-    if (room <= 0) return 0;
-    return (align & ES_CENTER) ? room / 2 : room;
-}
-
-int Edit::xOf(size_t pos) {
-    const Line& line = lines_[lineOf(pos)];
-    size_t end = std::min(pos, line.end);
-    return metrics().textWidth(std::string_view(text()).substr(line.start, end - line.start));
-}
-
-size_t Edit::posAtX(const Line& line, int x) {
-    // The character boundary nearest to x.
-    const std::string& t = text();
-    FontMetrics& fm = metrics();
-    int left = 0;
-    for (size_t i = line.start; i < line.end;) {
-        size_t n = GbkCharLength(t, i);
-        auto b = static_cast<unsigned char>(t[i]);
-        int cw = fm.charWidth(n == 2 ? (b << 8) | static_cast<unsigned char>(t[i + 1]) : b);
-        if (x < left + (cw + 1) / 2) return i;
-        left += cw;
-        i += n;
-    }
-    return line.end;
-}
-
-size_t Edit::posAtPoint(POINT p) {
-    int lh = metrics().lineHeight();
-    long row = p.y < textTop() ? -1 : (p.y - textTop()) / lh;
-    long line = static_cast<long>(firstLine_) + row;
-    line = std::clamp<long>(line, 0, static_cast<long>(lines_.size()) - 1);
-    const Line& l = lines_[static_cast<size_t>(line)];
-    RECT f = formatRect();
-    return posAtX(l, p.x - f.left - alignOffset(l) + scrollX_);
-}
+// ---- caret on screen ------------------------------------------------------------------------------
 
 void Edit::ensureCaretVisible() {
-    if (!alive() || lines_.empty()) return;
-    RECT f = formatRect();
-    int width = std::max<int>(1, f.right - f.left);
-    size_t line = lineOf(caret_);
-    if (!wraps() && ((style() & ES_AUTOHSCROLL) || multiLine())) {
-        int x = alignOffset(lines_[line]) + xOf(caret_);
-        if (x - scrollX_ > width - 1) scrollX_ = x - width + 1;
-        if (x < scrollX_) scrollX_ = x;
-        // No empty room at the right while text is hidden at the left.
-        int widest = alignOffset(lines_[line]) + lineWidth(lines_[line]);
-        scrollX_ = std::clamp(scrollX_, 0, std::max(0, widest - width + 1));
-    } else {
-        scrollX_ = 0;
-    }
-    if (multiLine()) {
-        int lh = metrics().lineHeight();
-        size_t visible = static_cast<size_t>(std::max(1, static_cast<int>(f.bottom - f.top) / lh));
-        if (line < firstLine_) firstLine_ = line;
-        if (line >= firstLine_ + visible) firstLine_ = line - visible + 1;
-    }
+    if (!alive() || layout_.lines().empty()) return;
+    layout_.scrollToShow(caret_);
     syncCaret();
 }
 
@@ -761,17 +602,18 @@ void Edit::paint(HDC dc, const RECT& client) {
     HBRUSH brush = parentBrush(readOnly() || disabled ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, dc);
     FillRect(dc, &client, brush);
     if (disabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    FontMetrics& fm = metrics();
+    FontMetrics& fm = layout_.metrics();
     int lh = fm.lineHeight();
-    RECT f = formatRect();
+    RECT f = layout_.formatRect();
     IntersectClipRect(dc, f.left, f.top, f.right, f.bottom);
     const std::string& t = text();
     bool showSel = (focused() || (style() & ES_NOHIDESEL)) && selStart() != selEnd();
     size_t s0 = showSel ? selStart() : 0, s1 = showSel ? selEnd() : 0;
-    int y = textTop();
-    for (size_t li = firstLine_; li < lines_.size() && y < f.bottom; ++li, y += lh) {
-        const Line& line = lines_[li];
-        int x = f.left + alignOffset(line) - scrollX_;
+    const std::vector<EditLayout::Line>& lines = layout_.lines();
+    int y = layout_.textTop();
+    for (size_t li = layout_.firstLine(); li < lines.size() && y < f.bottom; ++li, y += lh) {
+        const EditLayout::Line& line = lines[li];
+        int x = layout_.lineLeft(line);
         // Up to three runs: before, inside and after the selection.
         size_t cuts[4] = {line.start, std::clamp(s0, line.start, line.end),
                           std::clamp(s1, line.start, line.end), line.end};

@@ -5,18 +5,17 @@
 // character). Every change of the text, typed or set by code, sends EN_UPDATE then EN_CHANGE.
 // Typed characters come as WM_CHAR (a GBK pair in one message, lead byte in bits 8-15); the
 // control characters 3, 22, 24 and 26 copy, paste, cut and undo. The context menu (right click)
-// pastes with WM_PASTE, so filters on WM_CHAR do not see what it inserts.
+// pastes with WM_PASTE, so filters on WM_CHAR do not see what it inserts. Where the lines break and
+// where each character stands on screen is the edit's layout (EditLayout.h).
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/win/controls/Control.h"
+#include "platform/win/controls/EditLayout.h"
 
 namespace plat::controls {
-
-class FontMetrics;
 
 class Edit : public Control {
 public:
@@ -24,11 +23,6 @@ public:
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override;
 
 private:
-    struct Line {
-        size_t start = 0;  // first byte
-        size_t end = 0;    // past the last byte shown (a line break excluded)
-        size_t next = 0;   // first byte of the next line
-    };
     enum class Run { None, Typing, Deleting };  // what the undo step being built is made of
     enum class Source { Typed, Pasted, Code };  // how text arrives: typing is refused when it does not fit
 
@@ -70,31 +64,16 @@ private:
     size_t selEnd() const { return anchor_ < caret_ ? caret_ : anchor_; }
     bool readOnly() const;
     bool multiLine() const;
-    bool wraps() const;  // multi-line without horizontal scrolling
 
-    // ---- layout ----
-    FontMetrics& metrics();
-    void relayout();
-    void ensureCaretVisible();
+    // ---- caret on screen ----
+    void ensureCaretVisible();  // scrolls the caret into view
     void syncCaret();
-    RECT formatRect() const;
-    int textTop();
-    size_t lineOf(size_t pos) const;
-    int lineWidth(const Line& line);
-    int alignOffset(const Line& line);
-    int xOf(size_t pos);  // in the text's own coordinates (no scroll, no margin)
-    size_t posAtX(const Line& line, int x);
-    size_t posAtPoint(POINT client);
 
     std::string& text() const;
 
     size_t anchor_ = 0;
     size_t caret_ = 0;
-    int scrollX_ = 0;
-    size_t firstLine_ = 0;
-    std::vector<Line> lines_;
-    FontMetrics* metrics_ = nullptr;
-    HFONT metricsFont_ = nullptr;
+    EditLayout layout_;  // lines, positions on screen, scrolling
 
     std::string undoText_;
     size_t undoAnchor_ = 0, undoCaret_ = 0;

@@ -410,7 +410,10 @@ void ListView::selectOnly(int row) {
 }
 
 void ListView::notifyChanged(int row, UINT oldState, UINT newState) {
-    invalidate();
+    // Only the row's look changes: clicking through a long list repaints two rows, not the page.
+    RECT changed{};
+    RECT rowRect = itemRect(row), area = rowsArea();
+    if (IntersectRect(&changed, &rowRect, &area)) InvalidateRect(hwnd(), &changed, TRUE);
     NMLISTVIEW nm;
     nm.iItem = row;
     nm.uOldState = oldState;
@@ -827,8 +830,13 @@ void ListView::paint(HDC dc, const RECT& client) {
     IntersectClipRect(dc, a.left, a.top, a.right, a.bottom);
     // An owner's drawing may change the rows: each row is checked before it is drawn.
     int last = top_ + perPage() + 1;
-    for (int row = top_; row < last && alive() && valid(row); ++row)
-        drawRow(dc, row);
+    // Rows outside the area being painted keep their pixels and are not drawn again.
+    RECT box{};
+    const bool clipped = GetClipBox(dc, &box) != NULLREGION;
+    for (int row = top_; row < last && alive() && valid(row); ++row) {
+        RECT r = itemRect(row), visible{};
+        if (!clipped || IntersectRect(&visible, &r, &box)) drawRow(dc, row);
+    }
 }
 
 void ListView::drawRow(HDC dc, int row) {

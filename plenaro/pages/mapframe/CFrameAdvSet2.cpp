@@ -236,9 +236,10 @@ void CFrameAdvSet2::ReadMapScale(IMapItem* item) {
     UpdateData(FALSE);
 }
 
-// The first size sent keeps the extent it replaces, which Cancel puts back.
+// The first size sent keeps the extent it replaces, which Cancel puts back. After Cancel nothing
+// is sent: a combo that loses the focus only as the sheet closes (Escape) would undo it.
 void CFrameAdvSet2::SetFrameSize() {
-    if (!m_pMapFrame) return;
+    if (!m_pMapFrame || m_bCancelled) return;
     if (!m_bSizeSent) {
         if (HostRef<ICartoElement> element = QueryHost<ICartoElement>(m_pMapFrame)) {
             element->GetElementRect(&m_extentBeforeSize);
@@ -258,6 +259,7 @@ void CFrameAdvSet2::OnCancel() {
         UpdateLayoutPage();
     }
     m_bSizeSent = false;
+    m_bCancelled = true;
     CGUIPPropertyPage::OnCancel();
 }
 

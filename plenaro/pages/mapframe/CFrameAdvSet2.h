@@ -53,6 +53,7 @@ protected:
     double m_dMapScale = 10000.0;  // denominator of the map's own scale
     int m_nOneToOne = 0;           // 1 only while the last action was the 1:1 fit
     bool m_bSizeSent = false;      // SetFrameSize was called since the sheet opened (or OK)
+    bool m_bCancelled = false;     // the sheet is closing with Cancel: no more sizes are sent
     D_RECT m_extentBeforeSize{};   // the map's extent before that first call, for Cancel
 
     plenaro::HostRef<IFrameViewPort> m_pViewPort;

@@ -2,6 +2,9 @@
 // with the mouse and the keys, the order of notifications, and focus.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/win/Window.h"
 #include "platform/win/controls/ComboList.h"
 #include "tests/support/ControlTestSupport.h"
@@ -173,6 +176,64 @@ TEST_F(ComboTest, KeysChangeTheSelectionAndEnterChoosesFromTheOpenList) {
     EXPECT_EQ(Commands(IDOK), std::vector<std::string>{});  // Enter was the list's
     EXPECT_EQ(codes(kList), (std::vector<std::string>{c(CBN_SELCHANGE), c(CBN_SELCHANGE), c(CBN_DROPDOWN),
                                                       c(CBN_SELCHANGE), c(CBN_SELENDOK), c(CBN_CLOSEUP)}));
+}
+
+// A list longer than its rows scrolls within its ends: to follow the highlight, by the wheel (three
+// rows) and by its arrows (one); rows removed while it is open leave the highlight on a row, and
+// the first row shown when it closed is the combo's top index afterwards.
+TEST_F(ComboTest, TheOpenListScrollsWithinItsEndsAndFollowsTheHighlight) {
+    HWND cb = combo(kList);
+    for (int i = 4; i < 20; ++i)
+        SendMessageA(cb, CB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(("1:" + std::to_string(i) + "万").c_str()));
+    SetFocus(cb);
+    Press(VK_F4);
+    HWND list = popup();
+    ASSERT_NE(list, nullptr);
+    RECT client{}, first{};
+    GetClientRect(list, &client);
+    SendMessageA(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+    int rows = client.bottom / (first.bottom - first.top);
+    ASSERT_GE(rows, 2);
+    ASSERT_LT(rows, 20);
+    auto top = [&] { return static_cast<int>(SendMessageA(list, LB_GETTOPINDEX, 0, 0)); };
+    auto hot = [&] { return static_cast<int>(SendMessageA(list, LB_GETCURSEL, 0, 0)); };
+    auto wheel = [&](int notches) {
+        for (int i = 0; i < std::abs(notches); ++i)
+            SendMessageA(cb, WM_MOUSEWHEEL, MAKEWPARAM(0, notches > 0 ? 120 : -120), 0);
+    };
+
+    Press(VK_END);
+    EXPECT_EQ(hot(), 19);
+    EXPECT_EQ(top(), 20 - rows);
+    Press(VK_HOME);
+    EXPECT_EQ(hot(), 0);
+    EXPECT_EQ(top(), 0);
+    for (int i = 0; i < rows; ++i)
+        Press(VK_DOWN);
+    EXPECT_EQ(hot(), rows);
+    EXPECT_EQ(top(), 1);  // one row on: the highlight is the last row shown
+
+    wheel(-1);
+    EXPECT_EQ(top(), 4);
+    wheel(-10);
+    EXPECT_EQ(top(), 20 - rows);
+    wheel(10);
+    EXPECT_EQ(top(), 0);
+    EXPECT_EQ(hot(), rows);                                               // scrolling moves no highlight
+    ClickScreen(ScreenPoint(list, client.right - 3, client.bottom - 3));  // the down arrow
+    EXPECT_EQ(top(), 1);
+    EXPECT_NE(popup(), nullptr);
+
+    Press(VK_END);
+    for (int i = 0; i < 3; ++i)
+        SendMessageA(cb, CB_DELETESTRING, 19 - i, 0);
+    EXPECT_EQ(hot(), 16);
+    EXPECT_EQ(top(), 17 - rows);
+    Press(VK_ESCAPE);
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(SendMessageA(cb, CB_GETTOPINDEX, 0, 0), 17 - rows);
+    EXPECT_EQ(cur(kList), -1);
 }
 
 TEST_F(ComboTest, TypingInTheDropDownsEditNotifiesAndClearsTheSelection) {

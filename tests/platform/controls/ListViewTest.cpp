@@ -327,6 +327,20 @@ INSTANTIATE_TEST_SUITE_P(
                       EditEnding{"Tab", [](HWND) { Press(VK_TAB); }, "end 2 1 组", "组"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Rows whose state did not change keep their pixels: a selection that moves down one row draws
+// those two rows, and the other rows are not drawn again.
+TEST_F(ListViewTest, ASelectionThatMovesDrawsOnlyTheRowsItLeavesAndReaches) {
+    rows(5);
+    setState(1, kBoth);
+    plat::PumpPending();
+    setState(2, kBoth);
+    g_heard.clear();
+    plat::PumpPending();
+    EXPECT_EQ(g_heard, (std::vector<std::string>{"draw 500 0",
+                                                 "draw 500 " + std::to_string(ODS_SELECTED | ODS_FOCUS)}));
+    EXPECT_EQ(g_lastDraw.itemID, 2u);
+}
+
 TEST_F(ListViewTest, AParentThatRefusesTheTextOrTheEditKeepsTheCell) {
     rows(1);
     g_acceptEdit = FALSE;

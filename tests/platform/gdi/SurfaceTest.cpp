@@ -1,7 +1,8 @@
-// The surface's tiles: fills and copies that wait in their tiles, drawing that is skipped when the
-// tiles hold its result, must always leave the pixels a plain image would have. A long random
-// series of operations runs on a surface and on a plain array side by side, reading back at random
-// moments; and a repaint that rebuilds what is there is shown to write nothing.
+// The surface's tiles: fills and copies that wait in their tiles, small fills written at once,
+// drawing that is skipped when the tiles hold its result, must always leave the pixels a plain
+// image would have. A long random series of operations runs on a surface and on a plain array side
+// by side, reading back at random moments; and a repaint that rebuilds what is there is shown to
+// write nothing.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -44,7 +45,8 @@ std::uint32_t At(const Surface& s, int x, int y) {
 void CairoFill(Surface& s, const RECT& r, std::uint32_t argb) {
     cairo_t* cr = cairo_create(s.cairo());
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_set_source_rgb(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0);
+    cairo_set_source_rgb(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
+                         (argb & 0xFF) / 255.0);
     cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
     cairo_fill(cr);
     cairo_destroy(cr);
@@ -66,7 +68,8 @@ TEST(SurfaceTiles, WaitingWorkAlwaysGivesThePixelsOfAPlainImage) {
                 return RECT{0, 0, kWidth, kHeight};
             case 1: {
                 int x = at(0, kWidth - 1), y = at(0, kHeight - 1);
-                return at(0, 1) ? RECT{x, y, std::min(kWidth, x + at(1, 40)), y + 1} : RECT{x, y, x + 1, std::min(kHeight, y + 30)};
+                return at(0, 1) ? RECT{x, y, std::min(kWidth, x + at(1, 40)), y + 1}
+                                : RECT{x, y, x + 1, std::min(kHeight, y + 30)};
             }
             default: {
                 int x = at(0, kWidth - 2), y = at(0, kHeight - 2);
@@ -85,16 +88,31 @@ TEST(SurfaceTiles, WaitingWorkAlwaysGivesThePixelsOfAPlainImage) {
     for (int step = 0; step < 4000; ++step) {
         switch (at(0, 9)) {
             case 0:
-            case 1:
-            case 2: {
+            case 1: {
                 RECT r = rect();
                 std::uint32_t c = colour();
                 surface.fillRect(r, c);
                 model.fill(r, c);
                 break;
             }
+            case 2: {  // small rectangles written at once, as the runs of a line are
+                std::vector<RECT> runs;
+                plat::Hash64 what('R');
+                for (int n = at(1, 12); n > 0; --n) {
+                    RECT r = at(0, 3) ? usual[at(3, 5)] : rect();
+                    runs.push_back(r);
+                    what.mixRect(r);
+                }
+                std::uint32_t c = colour();
+                // Described by the caller (the same runs always get the same hash) or not at all.
+                surface.fillRects(runs, c, at(0, 1) ? what.value() : 0);
+                for (const RECT& r : runs)
+                    model.fill(r, c);
+                break;
+            }
             case 3: {  // save a round or a rectangle; its content key is its pixels'
-                Region region = at(0, 1) ? Region::ellipse(at(-5, 30), at(-5, 30), at(20, 80), at(10, 60)).intersect(RECT{0, 0, kWidth, kHeight})
+                Region region = at(0, 1) ? Region::ellipse(at(-5, 30), at(-5, 30), at(20, 80), at(10, 60))
+                                               .intersect(RECT{0, 0, kWidth, kHeight})
                                          : Region::rect(rect());
                 if (region.empty()) break;
                 Kept k;
@@ -150,7 +168,8 @@ TEST(SurfaceTiles, WaitingWorkAlwaysGivesThePixelsOfAPlainImage) {
                 if (at(0, 1)) surface.settle();
                 for (int y = 0; y < kHeight; ++y)
                     for (int x = 0; x < kWidth; ++x)
-                        ASSERT_EQ(At(surface, x, y), model.pixels[y * kWidth + x]) << x << "," << y << " at step " << step;
+                        ASSERT_EQ(At(surface, x, y), model.pixels[y * kWidth + x])
+                            << x << "," << y << " at step " << step;
                 break;
         }
     }

@@ -131,6 +131,23 @@ INSTANTIATE_TEST_SUITE_P(Table, MapFrameCancel,
                                                     }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Escape cancels with the focus still in the ratio combo, which loses it only as the sheet closes
+// and applies its ratio again then: that size must not undo Cancel's.
+TEST_F(MapFrameConfirm, EscapeFromTheRatioComboPutsTheMapsSizeBack) {
+    MapSetup s;
+    s.frame = {10.25, 20, 110.5, 70.75};
+    refhost::MapFrameElement& map = place(s);
+    step([&] {
+        ui.click(kFitRatio);
+        ui.select(kRatio, 3);
+        EXPECT_NE(Corners(map.extent()), Corners(s.frame));
+        ui.key("Escape");
+    });
+    EXPECT_EQ(runSheet(), IDCANCEL);
+    EXPECT_EQ(Corners(map.extent()), Corners(s.frame));
+    EXPECT_EQ(CallLog::instance().calls().back(), "UpdatePage");
+}
+
 TEST_F(MapFrameConfirm, CancelWithoutASizeSentWritesAndRedrawsNothing) {
     place();
     step([&] {
