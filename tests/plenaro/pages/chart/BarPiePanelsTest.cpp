@@ -84,7 +84,7 @@ TEST_F(ChartPageTest, TheBarPanelWritesSpacingsLabelsAxesAndFieldNames) {
     EXPECT_FLOAT_EQ(after.secondaryText.height, 4);
     EXPECT_FLOAT_EQ(after.secondaryText.width, 4);
     EXPECT_FLOAT_EQ(after.secondaryText.spacing, 1);
-    EXPECT_EQ(after.secondaryText.color, 3);
+    EXPECT_EQ(LONG{after.secondaryText.color}, 3);  // packed: read by value
     EXPECT_FLOAT_EQ(after.valueText.height, 6) << "the values' own stay";
     Coord_Info axes{};
     p.m_coord.GetCoordInfo(&axes);
@@ -113,9 +113,9 @@ TEST_F(BrokenLine, ConfirmedUnchangedKeepsItsSpacings) {
     open();
     BrkLinTeam_Info after{};
     partAs<CBreakLineTeam>().GetBrkLinTeamInfo(&after);
-    EXPECT_EQ(after.gap, before.gap);
-    EXPECT_EQ(after.itemWidth, before.itemWidth);
-    EXPECT_EQ(after.itemSpacing, before.itemSpacing);
+    EXPECT_DOUBLE_EQ(after.gap, before.gap);
+    EXPECT_DOUBLE_EQ(after.itemWidth, before.itemWidth);
+    EXPECT_DOUBLE_EQ(after.itemSpacing, before.itemSpacing);
     EXPECT_EQ(std::memcmp(&after, &before, sizeof after), 0) << "the whole record comes back";
 }
 
@@ -151,7 +151,7 @@ TEST_P(Pie, EditsItsAxesThicknessAndDisplayMode) {
         EXPECT_DOUBLE_EQ(info.longAxis, 40);
         EXPECT_DOUBLE_EQ(info.shortAxis, 20);
         EXPECT_DOUBLE_EQ(info.thickness, 5);
-        EXPECT_EQ(info.clockwise, 1) << "not shown, given back as read";
+        EXPECT_EQ(BYTE{info.clockwise}, 1) << "not shown, given back as read";
         EXPECT_EQ(p.m_displayMode, 1);
     } else {
         auto& p = partAs<CPieTeam>();
@@ -159,7 +159,7 @@ TEST_P(Pie, EditsItsAxesThicknessAndDisplayMode) {
         p.GetPieTeamInfo(&info);
         EXPECT_DOUBLE_EQ(info.longAxis, 40);
         EXPECT_DOUBLE_EQ(info.shortAxis, 20);
-        EXPECT_EQ(info.clockwise, 1) << "not shown, given back as read";
+        EXPECT_EQ(BYTE{info.clockwise}, 1) << "not shown, given back as read";
         EXPECT_EQ(p.m_displayMode, 1);
     }
 }

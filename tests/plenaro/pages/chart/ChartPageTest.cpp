@@ -118,7 +118,7 @@ TEST_F(ChartPageTest, TheFitLeavesThePanelsUnwrittenButShowsTheFrameOfEveryPart)
     EXPECT_STREQ(title().m_title, "人口统计");
     BarTeam_Info after{};
     partAs<CBarTeam>().GetBarTeamInfo(&after);
-    EXPECT_EQ(after.itemSpacing, bar.itemSpacing);
+    EXPECT_DOUBLE_EQ(after.itemSpacing, bar.itemSpacing);
     for (CBaseTeam* p : std::initializer_list<CBaseTeam*>{&title(), &legend(), part()})
         EXPECT_EQ(p->m_showFrame, 1);
 }

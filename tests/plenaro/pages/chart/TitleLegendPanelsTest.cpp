@@ -56,8 +56,8 @@ TEST_F(ChartPageTest, TheLegendPanelWritesItsSpacingsAndKeepsTheFieldsItDoesNotS
     open();
     LegendTeam_Info info{};
     legend().GetLegendTeamInfo(&info);
-    EXPECT_EQ(info.columns, 3);
-    EXPECT_EQ(info.rows, 1);
+    EXPECT_EQ(LONG{info.columns}, 3);  // packed: read by value
+    EXPECT_EQ(LONG{info.rows}, 1);
     EXPECT_DOUBLE_EQ(info.symbolHeight, 4.5);
     EXPECT_DOUBLE_EQ(info.symbolWidth, 6);
     EXPECT_DOUBLE_EQ(info.symbolToText, 2.5);
