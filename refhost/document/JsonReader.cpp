@@ -1,6 +1,7 @@
 #include "refhost/document/JsonReader.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "refhost/model/LayoutFrame.h"
@@ -16,6 +17,22 @@ std::string ParseMessage(const std::string& what) {
     return "bad JSON: " + (what.rfind("[json.exception", 0) == 0 && close != std::string::npos
                                ? what.substr(close + 2)
                                : what);
+}
+
+// A key as the message shows it: control characters as JSON writes them, so that a NUL does not
+// end the message and a line end does not break it.
+std::string Printable(const std::string& key) {
+    std::string out;
+    for (char c : key) {
+        if (static_cast<unsigned char>(c) >= 0x20) {
+            out += c;
+            continue;
+        }
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+        out += escaped;
+    }
+    return out;
 }
 
 // Builds the value while the parser reads the text, knowing at each step where in the document it
@@ -86,7 +103,7 @@ private:
                 size_t index = level.value->size() - (i + 1 < levels_.size() ? 1 : 0);
                 path += "[" + std::to_string(index) + "]";
             } else {
-                path += (path.empty() ? "" : ".") + level.key;
+                path += (path.empty() ? "" : ".") + Printable(level.key);
             }
         }
         return path;

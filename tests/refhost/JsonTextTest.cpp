@@ -44,6 +44,8 @@ TEST(JsonText, OutOfRangeNumbersAndDeepNestingAreRefusedWithTheirPlace) {
         {"[1, 2, " + std::string(400, '9') + "]",
          "[2]: number " + std::string(400, '9') + " is too large for a double"},
         {"1e999", "number 1e999 is too large for a double"},
+        // A key's control characters are shown escaped: a NUL would end the message.
+        {R"({"\u0000a\n": 1e999})", "\\u0000a\\u000a: number 1e999 is too large for a double"},
         // Read as they are: the smallest and largest doubles, an underflow to zero, minus zero.
         {"[4.9e-324, 1.7976931348623157e308, 1e-999, -0]", ""},
         {Nested(kMaxJsonDepth), ""},
