@@ -72,10 +72,10 @@ void CheckSaved(refhost::Document& document, Trail& trail) {
 
 }  // namespace
 
-void RunTrial(const TrialSpec& spec, refhost::app::FrameAttributteDlgFn entry, int fd) {
+void RunTrial(const TrialPlan& plan, refhost::app::FrameAttributteDlgFn entry, int fd) {
     Trail trail(fd);
     try {
-        refhost::LoadResult loaded = refhost::LoadDocumentText(spec.layout);
+        refhost::LoadResult loaded = refhost::LoadDocumentText(plan.layout);
         if (!loaded.document) trail.fail("setup", "the layout does not load: " + loaded.error);
         refhost::Document& document = *loaded.document;
         refhost::SetCurrentDocument(&document);
@@ -83,12 +83,12 @@ void RunTrial(const TrialSpec& spec, refhost::app::FrameAttributteDlgFn entry, i
         std::string committed = refhost::DocumentText(document);
 
         // The chart sheet's Apply writes nothing: Cancel there goes back to the opening state.
-        refhost::Element* element = document.elementByKey(spec.key);
+        refhost::Element* element = document.elementByKey(plan.key);
         const bool applyWrites = !element || element->kind() != ELEMENT_CHART;
 
         plat::Driver driver;
-        RandomEvents random(spec.seed);
-        MonkeySource monkey(driver, random, trail, spec.budgets, [&](const Event& e, bool openedDialog) {
+        RandomEvents random(plan.seed);
+        MonkeySource monkey(driver, random, trail, plan.budgets, [&](const Event& e, bool openedDialog) {
             // An Apply that opened no message box has written the pages: Cancel goes back to this.
             if (e.kind == Event::Kind::Apply && !openedDialog && applyWrites)
                 committed = refhost::DocumentText(document);
@@ -96,13 +96,13 @@ void RunTrial(const TrialSpec& spec, refhost::app::FrameAttributteDlgFn entry, i
         plat::ScriptEventSource lines;
         plat::Script script(driver);
         ReplaySource replay(lines);
-        if (!spec.script.empty()) script.loadText(spec.script, "monkey.script", lines);
-        plat::Screen::instance().setEventSource(spec.script.empty() ? static_cast<plat::EventSource*>(&monkey)
+        if (!plan.script.empty()) script.loadText(plan.script, "monkey.script", lines);
+        plat::Screen::instance().setEventSource(plan.script.empty() ? static_cast<plat::EventSource*>(&monkey)
                                                                     : &replay);
         refhost::app::SheetLauncher sheets(document);
         sheets.setEntry(entry);
         std::string error;
-        if (!sheets.open(spec.key, &error)) trail.fail("setup", error);
+        if (!sheets.open(plan.key, &error)) trail.fail("setup", error);
         plat::Screen::instance().setEventSource(nullptr);
 
         if (lines.failed()) trail.fail("replay", lines.failure());

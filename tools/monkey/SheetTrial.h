@@ -17,7 +17,7 @@
 
 namespace monkey {
 
-struct TrialSpec {
+struct TrialPlan {
     std::string layout;  // the document's text
     LONG key = 0;        // the element whose sheet opens
     uint64_t seed = 0;   // random events from this seed ...
@@ -26,6 +26,6 @@ struct TrialSpec {
 };
 
 // Runs the trial and ends the process, reporting on `fd` (see Trail.h).
-[[noreturn]] void RunTrial(const TrialSpec& spec, refhost::app::FrameAttributteDlgFn entry, int fd);
+[[noreturn]] void RunTrial(const TrialPlan& plan, refhost::app::FrameAttributteDlgFn entry, int fd);
 
 }  // namespace monkey

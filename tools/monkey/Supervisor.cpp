@@ -111,7 +111,7 @@ std::string Join(const std::vector<std::string>& lines) {
     return out;
 }
 
-ChildResult Supervisor::run(const TrialSpec& spec) const {
+ChildResult Supervisor::run(const TrialPlan& plan) const {
     ChildResult result;
     char errorPath[] = "/tmp/plenaro-monkey-XXXXXX";
     int errorFd = ::mkstemp(errorPath);
@@ -126,7 +126,7 @@ ChildResult Supervisor::run(const TrialSpec& spec) const {
     if (child == 0) {
         ::close(pipeFds[0]);
         ::dup2(errorFd, 2);
-        RunTrial(spec, entry_, pipeFds[1]);
+        RunTrial(plan, entry_, pipeFds[1]);
     }
     ::close(pipeFds[1]);
     ::close(errorFd);
@@ -168,9 +168,9 @@ ChildResult Supervisor::run(const TrialSpec& spec) const {
     return result;
 }
 
-bool Supervisor::reproduces(const TrialSpec& spec, const std::vector<std::string>& lines,
+bool Supervisor::reproduces(const TrialPlan& plan, const std::vector<std::string>& lines,
                             const std::string& category) const {
-    TrialSpec replay = spec;
+    TrialPlan replay = plan;
     replay.script = Join(lines);
     if (replay.script.empty()) replay.script = "# nothing\n";
     return run(replay).category == category;
@@ -178,7 +178,7 @@ bool Supervisor::reproduces(const TrialSpec& spec, const std::vector<std::string
 
 // Delta debugging: drop chunks of lines while the failure stays, halving the chunks down to single
 // lines.
-std::vector<std::string> Supervisor::minimize(const TrialSpec& spec, const std::vector<std::string>& script,
+std::vector<std::string> Supervisor::minimize(const TrialPlan& plan, const std::vector<std::string>& script,
                                               const std::string& category) const {
     std::vector<std::string> lines = script;
     int replays = 0;
@@ -191,7 +191,7 @@ std::vector<std::string> Supervisor::minimize(const TrialSpec& spec, const std::
             fewer.insert(fewer.end(), lines.begin() + static_cast<long>(std::min(at + chunk, lines.size())),
                          lines.end());
             ++replays;
-            if (reproduces(spec, fewer, category)) {
+            if (reproduces(plan, fewer, category)) {
                 lines = std::move(fewer);
                 dropped = true;
             } else {

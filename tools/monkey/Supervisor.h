@@ -28,14 +28,14 @@ public:
     Supervisor(refhost::app::FrameAttributteDlgFn entry, int timeoutSeconds, int minimizeSeconds)
         : entry_(entry), timeoutSeconds_(timeoutSeconds), minimizeSeconds_(minimizeSeconds) {}
 
-    ChildResult run(const TrialSpec& spec) const;
+    ChildResult run(const TrialPlan& plan) const;
     // The smallest subset of `script` found whose replay fails in the same category, within a
     // budget of replays and of time.
-    std::vector<std::string> minimize(const TrialSpec& spec, const std::vector<std::string>& script,
+    std::vector<std::string> minimize(const TrialPlan& plan, const std::vector<std::string>& script,
                                       const std::string& category) const;
 
 private:
-    bool reproduces(const TrialSpec& spec, const std::vector<std::string>& lines,
+    bool reproduces(const TrialPlan& plan, const std::vector<std::string>& lines,
                     const std::string& category) const;
 
     refhost::app::FrameAttributteDlgFn entry_;

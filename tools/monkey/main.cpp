@@ -40,7 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using monkey::ChildResult;
-using monkey::TrialSpec;
+using monkey::TrialPlan;
 
 struct Options {
     size_t events = 20000;
@@ -114,15 +114,15 @@ constexpr int kMaxClosingLines = 20;
 
 // Saves what replays the fault (files named after the sheet) and says where it is, in one write so
 // that streams running side by side do not mix their lines.
-void Report(const Options& o, size_t sheet, const Layout& layout, const TrialSpec& spec,
+void Report(const Options& o, size_t sheet, const Layout& layout, const TrialPlan& plan,
             const ChildResult& failed, const monkey::Supervisor& supervisor) {
     std::ostringstream out;
     out << "monkey: fault in sheet " << sheet << " (--seed " << o.seed << " --jobs " << o.jobs
-        << ", sheet seed " << spec.seed << "), element " << spec.key << " of " << layout.path << ": "
+        << ", sheet seed " << plan.seed << "), element " << plan.key << " of " << layout.path << ": "
         << failed.category << ": " << failed.message << "\n";
-    std::vector<std::string> minimal = supervisor.minimize(spec, failed.script, failed.category);
+    std::vector<std::string> minimal = supervisor.minimize(plan, failed.script, failed.category);
     // Close what the lines leave open, as the replay did, so the script runs to its end.
-    TrialSpec check = spec;
+    TrialPlan check = plan;
     check.script = monkey::Join(minimal) + "# end\n";
     ChildResult replayed = supervisor.run(check);
     size_t events = minimal.size();
@@ -131,14 +131,14 @@ void Report(const Options& o, size_t sheet, const Layout& layout, const TrialSpe
 
     fs::create_directories(o.faults);
     std::string base = (fs::path(o.faults) / ("fault-sheet-" + std::to_string(sheet))).string();
-    std::ofstream(base + ".json", std::ios::binary) << spec.layout;
-    std::ofstream(base + ".script", std::ios::binary) << "open " << spec.key << "\n" << monkey::Join(minimal);
+    std::ofstream(base + ".json", std::ios::binary) << plan.layout;
+    std::ofstream(base + ".script", std::ios::binary) << "open " << plan.key << "\n" << monkey::Join(minimal);
     std::ofstream(base + ".log", std::ios::binary) << failed.category << ": " << failed.message << "\n\n"
                                                    << failed.errorText;
     out << "monkey: the minimal script (" << events << " of " << failed.script.size() << " events";
     if (replayed.leftOpen > 0) out << ", then Cancel for the " << replayed.leftOpen << " window(s) left open";
     out << ") replays it:\n  plenaro-host --script " << base << ".script --save " << base << ".saved.json "
-        << base << ".json\n  open " << spec.key << "\n";
+        << base << ".json\n  open " << plan.key << "\n";
     for (const std::string& line : minimal)
         out << "  " << line << "\n";
     if (!failed.errorText.empty()) out << "monkey: standard error of the sheet is in " << base << ".log\n";
@@ -167,11 +167,11 @@ Stats RunStream(const Options& o, std::vector<Layout> layouts,
         auto [l, e] = sheets[n % sheets.size()];
         Layout& layout = layouts[l];
         auto [key, kind] = layout.elements[e];
-        TrialSpec spec;
-        spec.layout = layout.text;
-        spec.key = key;
-        spec.seed = SheetSeed(o.seed, n);
-        ChildResult result = supervisor.run(spec);
+        TrialPlan plan;
+        plan.layout = layout.text;
+        plan.key = key;
+        plan.seed = SheetSeed(o.seed, n);
+        ChildResult result = supervisor.run(plan);
         stats.events += result.events;
         ++stats.sheets;
         stats.kinds |= 1u << (kind & 31);
@@ -183,7 +183,7 @@ Stats RunStream(const Options& o, std::vector<Layout> layouts,
         }
         if (!result.category.empty()) {
             ++stats.faults;
-            Report(o, n, layout, spec, result, supervisor);
+            Report(o, n, layout, plan, result, supervisor);
         } else {
             layout.text = result.document;
         }
