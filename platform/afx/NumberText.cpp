@@ -110,6 +110,9 @@ std::string FormatDouble(double value) {
     if (value == 0) value = 0;
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*g", DBL_DIG, value);
+    // The largest doubles round up beyond the range at fifteen digits; all seventeen read back.
+    if (double back = 0; std::isfinite(value) && !ParseDouble(buffer, &back))
+        std::snprintf(buffer, sizeof buffer, "%.*g", DBL_DECIMAL_DIG, value);
     return buffer;
 }
 

@@ -5,11 +5,13 @@
 //   kit/LeadingInteger.h  LeadingInteger: the leading integer of a typed text
 //   kit/ViewRedraw.h      RedrawViewRect: the layout view redraws a part of the page
 //   kit/FrameRefit.h      ScaleFrameWithExtent: a frame refitted to its element's new extent
+//   kit/FiniteNumber.h    HeldFinite: a computed number held to what a body can hold
 //   kit/CPreviewPage.h    CPreviewPage, RectOutline: a page with a preview the display device draws
 #pragma once
 
 #include "plenaro/pages/kit/CPreviewPage.h"
 #include "plenaro/pages/kit/ColourSwatch.h"
+#include "plenaro/pages/kit/FiniteNumber.h"
 #include "plenaro/pages/kit/FrameRefit.h"
 #include "plenaro/pages/kit/HostRef.h"
 #include "plenaro/pages/kit/LeadingInteger.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "refhost/bodies/ChartShapes.h"
 #include "refhost/records/GbkText.h"
@@ -12,13 +13,30 @@ double UsableZoom(double factor) {
     return std::isfinite(factor) && factor > 0 ? factor : 1.0;
 }
 
+namespace {
+
+template <class T>
+T ZoomedValue(T value, double factor) {
+    const double zoomed = static_cast<double>(value) * UsableZoom(factor);
+    constexpr double kMax = std::numeric_limits<T>::max();
+    return static_cast<T>(std::clamp(zoomed, -kMax, kMax));
+}
+
+}  // namespace
+
+void Zoom(double& value, double factor) {
+    value = ZoomedValue(value, factor);
+}
+
+void Zoom(float& value, double factor) {
+    value = ZoomedValue(value, factor);
+}
+
 void ZoomText(TEXT_INFO& style, double zx, double zy) {
-    zx = UsableZoom(zx);
-    zy = UsableZoom(zy);
-    float oldHeight = style.height;
-    style.height = static_cast<float>(style.height * zy);
-    style.width = static_cast<float>((style.width > 0 ? style.width : oldHeight) * zx);
-    style.spacing = static_cast<float>(style.spacing * zx);
+    if (style.width <= 0) style.width = style.height;
+    Zoom(style.height, zy);
+    Zoom(style.width, zx);
+    Zoom(style.spacing, zx);
 }
 
 // ---- title and legend -----------------------------------------------------------------------

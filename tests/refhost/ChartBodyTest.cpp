@@ -214,6 +214,25 @@ TEST_F(ChartBodyTest, PieZoomScalesItsAxesAndThickness) {
     EXPECT_DOUBLE_EQ(+info.thickness, 12);
 }
 
+// A pie whose axes were typed near the largest double, fitted to a larger frame: the sizes stay
+// at the largest value their fields hold, so the document still saves.
+TEST_F(ChartBodyTest, ZoomingKeepsHugeSizesFinite) {
+    const double huge = std::numeric_limits<double>::max();
+    C3DPieTeam pie;
+    TDPieTeam_Info info{1, huge, -huge, huge / 2};
+    pie.Set3DPieTeamInfo(&info);
+    TEXT_INFO style = Text(3e38f, 0, 3e38f);
+    pie.m_valueText = style;
+    pie.ZoomData(8, 8);
+    pie.Get3DPieTeamInfo(&info);
+    EXPECT_EQ(+info.longAxis, huge);
+    EXPECT_EQ(+info.shortAxis, -huge);
+    EXPECT_EQ(+info.thickness, huge);
+    EXPECT_EQ(+pie.m_valueText.height, std::numeric_limits<float>::max());
+    EXPECT_EQ(+pie.m_valueText.width, std::numeric_limits<float>::max());
+    EXPECT_EQ(+pie.m_valueText.spacing, std::numeric_limits<float>::max());
+}
+
 // ---- the chart and its element -----------------------------------------------------------------
 
 TEST_F(ChartBodyTest, ElementExtentFollowsItsParts) {

@@ -85,8 +85,11 @@ void CBarDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDC_LIST_MAIN_FIELDS, m_listMainFields);
     DDX_Control(dx, IDC_LIST_SECONDARY_FIELDS, m_listSecondaryFields);
     DDX_Text(dx, IDC_EDIT_GAP, m_dGap);
+    DDV_NonNegative(dx, m_dGap);
     DDX_Text(dx, IDC_EDIT_ITEM_WIDTH, m_dItemWidth);
+    DDV_NonNegative(dx, m_dItemWidth);
     DDX_Text(dx, IDC_EDIT_ITEM_SPACING, m_dItemSpacing);
+    DDV_NonNegative(dx, m_dItemSpacing);
     DDX_Text(dx, IDC_EDIT_TICK_SPACING, m_dTickSpacing);
     DDX_Text(dx, IDC_EDIT_MIN_TICK, m_dMinTick);
     DDX_Text(dx, IDC_EDIT_X_NAME, m_strXName);

@@ -28,8 +28,11 @@ void CPieDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDC_EDIT_SHORT_AXIS, m_editShortAxis);
     DDX_Control(dx, IDC_EDIT_THICKNESS, m_editThickness);
     DDX_Text(dx, IDC_EDIT_LONG_AXIS, m_dLongAxis);
+    DDV_NonNegative(dx, m_dLongAxis);
     DDX_Text(dx, IDC_EDIT_SHORT_AXIS, m_dShortAxis);
+    DDV_NonNegative(dx, m_dShortAxis);
     DDX_Text(dx, IDC_EDIT_THICKNESS, m_dThickness);
+    DDV_NonNegative(dx, m_dThickness);
 }
 
 // The two pie classes keep the display mode and the value font in fields of their own.

@@ -75,7 +75,9 @@ void CStatChartPage::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, IDC_EDIT_X, m_dX);
     DDX_Text(dx, IDC_EDIT_Y, m_dY);
     DDX_Text(dx, IDC_EDIT_HEIGHT, m_dHeight);
+    DDV_NonNegative(dx, m_dHeight);
     DDX_Text(dx, IDC_EDIT_WIDTH, m_dWidth);
+    DDV_NonNegative(dx, m_dWidth);
     DDX_Check(dx, IDC_CHECK_SHOW_FRAME, m_bShowFrame);
 }
 

@@ -41,12 +41,19 @@ void CStatLegendDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDC_EDIT_COLUMN_SPACING, m_editColumnSpacing);
     DDX_Control(dx, IDC_LIST_ITEMS, m_listItems);
     DDX_Text(dx, IDC_EDIT_SYMBOL_HEIGHT, m_dSymbolHeight);
+    DDV_NonNegative(dx, m_dSymbolHeight);
     DDX_Text(dx, IDC_EDIT_SYMBOL_WIDTH, m_dSymbolWidth);
+    DDV_NonNegative(dx, m_dSymbolWidth);
     DDX_Text(dx, IDC_EDIT_ROW_SPACING, m_dRowSpacing);
+    DDV_NonNegative(dx, m_dRowSpacing);
     DDX_Text(dx, IDC_EDIT_SYMBOL_TO_TEXT, m_dSymbolToText);
+    DDV_NonNegative(dx, m_dSymbolToText);
     DDX_Text(dx, IDC_EDIT_COLUMN_SPACING, m_dColumnSpacing);
+    DDV_NonNegative(dx, m_dColumnSpacing);
     DDX_Text(dx, IDC_EDIT_ROWS, m_nRows);
+    DDV_NonNegative(dx, m_nRows);
     DDX_Text(dx, IDC_EDIT_COLUMNS, m_nColumns);
+    DDV_NonNegative(dx, m_nColumns);
 }
 
 BOOL CStatLegendDlg::OnInitDialog() {

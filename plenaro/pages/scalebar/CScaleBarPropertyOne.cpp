@@ -122,12 +122,12 @@ void CScaleBarPropertyOne::RescaleForTickCount(short count) {
     double& distance = m_body.m_unitDistance;
     if (count == 0) {
         if (old != 0) {
-            m_dHeldTotal = old * distance;
+            m_dHeldTotal = plenaro::HeldFinite(old * distance);
             m_bHeldTotal = true;
         }
         distance = 0;
     } else if (old != 0) {
-        distance = (static_cast<double>(old) / count) * distance;
+        distance = plenaro::HeldFinite(static_cast<double>(old) / count * distance);
     } else if (m_bHeldTotal) {
         distance = m_dHeldTotal / count;
     }  // else the bar had no intervals and no total to keep: the distance stays as it is

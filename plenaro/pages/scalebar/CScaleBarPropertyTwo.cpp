@@ -1,5 +1,7 @@
 #include "plenaro/pages/scalebar/CScaleBarPropertyTwo.h"
 
+#include <cmath>
+
 namespace {
 
 enum : int {
@@ -52,7 +54,10 @@ double CScaleBarPropertyTwo::ConvertDistance(double distance, int from, int to) 
     const double fromMm = MillimetresPerUnit(from);
     const double toMm = MillimetresPerUnit(to);
     if (fromMm == 0 || toMm == 0) return 0;
-    return fromMm * distance / toMm;
+    double converted = fromMm * distance / toMm;
+    // A distance near the largest double overflows in that order, not in the other.
+    if (!std::isfinite(converted)) converted = fromMm / toMm * distance;
+    return plenaro::HeldFinite(converted);
 }
 
 CScaleBarPropertyTwo::CScaleBarPropertyTwo(ICartoElement* element) : CGUIPPropertyPage(IDD) {

@@ -179,6 +179,13 @@ TEST(NumberShown, WhatIsShownReadsBack) {
         ASSERT_TRUE(afx::ParseFloat(afx::FormatFloat(v).c_str(), &back)) << v;
         EXPECT_NEAR(back, v, std::fabs(v) * 1e-5f) << v;
     }
+    // Fifteen digits round the largest doubles up beyond what a double holds: they are shown
+    // with all their digits.
+    for (double v : {DBL_MAX, -DBL_MAX, std::nextafter(DBL_MAX, 0.0), 1e308, DBL_MIN, 1.0 / 3}) {
+        double back = 0;
+        ASSERT_TRUE(afx::ParseDouble(afx::FormatDouble(v).c_str(), &back)) << v;
+        EXPECT_NEAR(back, v, std::fabs(v) * 1e-14) << v;
+    }
 }
 
 }  // namespace

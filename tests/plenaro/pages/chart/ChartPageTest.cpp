@@ -123,6 +123,27 @@ TEST_F(ChartPageTest, TheFitLeavesThePanelsUnwrittenButShowsTheFrameOfEveryPart)
         EXPECT_EQ(p->m_showFrame, 1);
 }
 
+// A fit to a size below zero is refused with the field's prompt; nothing is fitted.
+TEST_F(ChartPageTest, AFitToANegativeSizeIsRefused) {
+    const D_RECT before = part()->GetFrameRect();
+    step([&] {
+        choose(kChartRow);
+        fit(10, 5, -20, 30);
+        ui.ok();
+    });
+    step([&] {
+        EXPECT_EQ(uitest::Utf8(ui.messageText().value_or("")), uitest::Utf8("请输入一个不小于 0 的数。"));
+        ui.ok();
+    });
+    step([&] {
+        EXPECT_EQ(ui.caption(), "统计图属性");
+        ui.cancel();
+    });
+    open();
+    EXPECT_EQ(pagetest::Corners(part()->GetFrameRect()), pagetest::Corners(before));
+    EXPECT_EQ(countOf("CBaseTeam::ZoomData"), 0u);
+}
+
 struct PlaceCase {
     short align;
     double margin;
@@ -216,22 +237,37 @@ TEST_F(ChartPageTest, APartWithoutWidthKeepsItInTheFit) {
         EXPECT_TRUE(std::isfinite(v));
 }
 
-// A field a panel cannot read is refused before anything is written: the panel comes forward
-// with the field focused and the sheet stays open.
-TEST_F(ChartPageTest, ABadFieldInAPanelKeepsTheSheetOpenAndWritesNothing) {
+// A field a panel cannot read, or a size below zero (a document cannot hold one), is refused
+// before anything is written: the panel comes forward with the field focused and the sheet stays
+// open.
+struct BadFieldCase {
+    const char* name;
+    int row;
+    const char* label;
+    const char* typed;
+    const char* prompt;
+};
+void PrintTo(const BadFieldCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadPanelField : public ChartPageTest, public ::testing::WithParamInterface<BadFieldCase> {};
+
+TEST_P(BadPanelField, KeepsTheSheetOpenAndWritesNothing) {
+    const BadFieldCase& c = GetParam();
     step([&] {
-        choose(kChartRow);
-        retype("条目间距:", "-");
+        choose(c.row);
+        retype(c.label, c.typed);
         choose(kTitleRow);
         ui.ok();
     });
     step([&] {
-        EXPECT_EQ(uitest::Utf8(ui.messageText().value_or("")), uitest::Utf8("请输入一个数。"));
+        EXPECT_EQ(uitest::Utf8(ui.messageText().value_or("")), uitest::Utf8(c.prompt));
         ui.ok();
     });
     step([&] {
-        EXPECT_EQ(ui.selectedRow(kPartList), kChartRow);
-        EXPECT_TRUE(ui.visible("条目间距:"));
+        EXPECT_EQ(ui.selectedRow(kPartList), c.row);
+        EXPECT_TRUE(ui.visible(c.label));
         EXPECT_EQ(ui.caption(), "统计图属性");
         EXPECT_EQ(countOf("SetFrameRect"), 0u);
         ui.cancel();
@@ -239,6 +275,15 @@ TEST_F(ChartPageTest, ABadFieldInAPanelKeepsTheSheetOpenAndWritesNothing) {
     open();
     EXPECT_EQ(callsOf("SetModified").size(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fields, BadPanelField,
+                         ::testing::Values(BadFieldCase{"NotANumber", kChartRow, "条目间距:", "-",
+                                                        "请输入一个数。"},
+                                           BadFieldCase{"NegativeBarSpacing", kChartRow, "条目间距:", "-2",
+                                                        "请输入一个不小于 0 的数。"},
+                                           BadFieldCase{"NegativeSymbolHeight", kLegendRow,
+                                                        "条目符号高度:", "-1", "请输入一个不小于 0 的数。"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The host's own text dialog behind each panel's font button, as a person meets it: the panel is
 // back when it closes, and the font it set is written on OK.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "ScaleBarSheet.h"
@@ -106,6 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
                       u8"focus 1081\ntype \"0\"\nfocus 1000\npaste 1000 \"7\"\ncaret 1081 0\ntype \"4\"", 40,
                       7}),
     [](const ::testing::TestParamInfo<TickCountCase>& info) { return std::string(info.param.name); });
+
+// Fewer intervals of a distance near the largest double: the distance is held at the largest,
+// and the bar still saves.
+TEST_F(PropertyOneTest, AHugeDistanceRescaledStaysFinite) {
+    body().m_unitDistance = std::numeric_limits<double>::max();
+    script(u8"focus 1081\ntype \"1\"", "huge distance");
+    step([&] { ui.ok(); });
+    EXPECT_EQ(run(), IDOK);
+    EXPECT_EQ(body().m_unitDistance, std::numeric_limits<double>::max());
+}
 
 // A bar stored with no intervals has no total to keep: a new count leaves its distance alone.
 TEST_F(PropertyOneTest, ACountGivenToABarWithoutIntervalsKeepsItsDistance) {

@@ -2,6 +2,8 @@
 // empty-field rule, the colour swatches (their drawing, the picker, repainting) and the font.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ScaleBarSheet.h"
 #include "platform/gdi/DrawRecorder.h"
 #include "refhost/services/CallLog.h"
@@ -71,22 +73,26 @@ TEST_P(ConversionTest, ConvertsTheUnitDistanceOnOk) {
 }
 
 // The foot is 254 mm and the mile 1609310 mm, as the host draws them.
-INSTANTIATE_TEST_SUITE_P(Table, ConversionTest,
-                         ::testing::Values(Conversion{"KilometresToMetres", SCALEBAR_KM, 3, 2, 2000},
-                                           Conversion{"FeetToMillimetres", SCALEBAR_FOOT, 0, 1, 254},
-                                           Conversion{"MetresUnchanged", SCALEBAR_M, -1, 3, 3},
-                                           Conversion{"MetresPickedAgain", SCALEBAR_M, 3, 0.1, 0.1},
-                                           Conversion{"MilesToMetres", SCALEBAR_MILE, 3, 1, 1609.31},
-                                           Conversion{"MillimetresToMiles", SCALEBAR_MM, 9, 3218620, 2},
-                                           Conversion{"SeaMilesToKilometres", SCALEBAR_SEAMILE, 4, 1, 1.852},
-                                           Conversion{"InchesToCentimetres", SCALEBAR_INCH, 1, 10, 25.4},
-                                           Conversion{"YardsToFeet", SCALEBAR_YARD, 6, 1, 3.6},
-                                           Conversion{"DecimetresToMillimetres", SCALEBAR_DM, 0, 1.5, 150},
-                                           Conversion{"UnknownUnitToMetresIsZero", 0, 3, 5, 0},
-                                           Conversion{"UnknownUnitKeptKeepsTheDistance", 11, -1, 5, 5}),
-                         [](const ::testing::TestParamInfo<Conversion>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConversionTest,
+    ::testing::Values(Conversion{"KilometresToMetres", SCALEBAR_KM, 3, 2, 2000},
+                      Conversion{"FeetToMillimetres", SCALEBAR_FOOT, 0, 1, 254},
+                      Conversion{"MetresUnchanged", SCALEBAR_M, -1, 3, 3},
+                      Conversion{"MetresPickedAgain", SCALEBAR_M, 3, 0.1, 0.1},
+                      Conversion{"MilesToMetres", SCALEBAR_MILE, 3, 1, 1609.31},
+                      Conversion{"MillimetresToMiles", SCALEBAR_MM, 9, 3218620, 2},
+                      Conversion{"SeaMilesToKilometres", SCALEBAR_SEAMILE, 4, 1, 1.852},
+                      Conversion{"InchesToCentimetres", SCALEBAR_INCH, 1, 10, 25.4},
+                      Conversion{"YardsToFeet", SCALEBAR_YARD, 6, 1, 3.6},
+                      Conversion{"DecimetresToMillimetres", SCALEBAR_DM, 0, 1.5, 150},
+                      Conversion{"UnknownUnitToMetresIsZero", 0, 3, 5, 0},
+                      Conversion{"UnknownUnitKeptKeepsTheDistance", 11, -1, 5, 5},
+                      // Near the largest double: converted in the order
+                      // that does not overflow, else held at the largest.
+                      Conversion{"HugeMetresToKilometres", SCALEBAR_M, 4, 1e308, 1e305},
+                      Conversion{"HugeKilometresToMillimetresIsHeld", SCALEBAR_KM, 0,
+                                 std::numeric_limits<double>::max(), std::numeric_limits<double>::max()}),
+    [](const ::testing::TestParamInfo<Conversion>& info) { return std::string(info.param.name); });
 
 TEST_F(PropertyTwoTest, AnEmptiedWidthShowsZeroAtOnceAndIsWritten) {
     step([&] {
