@@ -20,7 +20,7 @@ constexpr size_t kMaxWasteFactor = 2;
 // Dialogs' surfaces are about a megabyte; the desktop's framebuffer and larger windows are not
 // pooled, since they are made once.
 constexpr size_t kMaxPooledBytes = 2 * 1024 * 1024;
-constexpr size_t kMaxKeptBuffers = 3;
+constexpr size_t kMaxKeptBuffers = 2;  // a sheet and a dialog it opens
 constexpr size_t kMaxKeptBytes = 4 * 1024 * 1024;
 
 struct Buffer {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/gdi/Surface.h"
+#include "platform/screen/PngRowWriter.h"
 #include "platform/win/WinInternal.h"
 
 namespace plat {
@@ -45,12 +46,12 @@ Screen& Screen::instance() {
     return screen;
 }
 
-Screen::Screen() : framebuffer_(std::make_unique<Surface>(width_, height_)) {}
+Screen::Screen() = default;
 
 void Screen::resize(int width, int height) {
     width_ = width;
     height_ = height;
-    framebuffer_ = std::make_unique<Surface>(width_, height_);
+    framebuffer_.reset();
 }
 
 EventSource& Screen::eventSource() {
@@ -229,6 +230,8 @@ void Screen::character(UINT code) {
 
 const Surface& Screen::compose() {
     internal::PaintPending();
+    // Made on the first use: only a presenter showing the desktop needs it.
+    if (!framebuffer_) framebuffer_ = std::make_unique<Surface>(width_, height_);
     framebuffer_->fill(DesktopColor());
     for (auto& top : TopLevelWindows()) {
         if (top->destroyed || !top->isVisibleSelf() || !top->surface) continue;
@@ -238,7 +241,40 @@ const Surface& Screen::compose() {
 }
 
 bool Screen::snapshot(const std::string& pngPath) {
-    return compose().writePng(pngPath);
+    internal::PaintPending();
+    // The same picture as compose() gives, put together a row at a time as it is written, so a
+    // screenshot needs no framebuffer: the top-level windows' rows over the desktop colour.
+    struct Layer {
+        const unsigned char* pixels;
+        int stride;
+        RECT rect;
+    };
+    std::vector<Layer> layers;
+    for (auto& top : TopLevelWindows()) {
+        if (top->destroyed || !top->isVisibleSelf() || !top->surface) continue;
+        const Surface& s = *top->surface;
+        layers.push_back(
+            {s.data(), s.stride(),
+             RECT{top->rect.left, top->rect.top, top->rect.left + s.width(), top->rect.top + s.height()}});
+    }
+    const COLORREF desktop = DesktopColor();
+    const std::uint32_t background = 0xFF000000u | (std::uint32_t{GetRValue(desktop)} << 16) |
+                                     (std::uint32_t{GetGValue(desktop)} << 8) | GetBValue(desktop);
+    std::vector<std::uint32_t> row(static_cast<size_t>(std::max(0, width_)));
+    PngRowWriter png(pngPath, width_, height_);
+    for (int y = 0; y < height_; ++y) {
+        std::fill(row.begin(), row.end(), background);
+        for (const Layer& l : layers) {
+            if (y < l.rect.top || y >= l.rect.bottom) continue;
+            int x0 = std::max<int>(0, l.rect.left), x1 = std::min<int>(width_, l.rect.right);
+            if (x0 >= x1) continue;
+            const auto* from = reinterpret_cast<const std::uint32_t*>(
+                l.pixels + static_cast<size_t>(y - l.rect.top) * l.stride);
+            std::copy(from + (x0 - l.rect.left), from + (x1 - l.rect.left), row.begin() + x0);
+        }
+        png.row(row.data());
+    }
+    return png.finish();
 }
 
 void Screen::reset() {
