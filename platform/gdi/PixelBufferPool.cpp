@@ -20,8 +20,8 @@ constexpr size_t kMaxWasteFactor = 2;
 // Dialogs' surfaces are about a megabyte; the desktop's framebuffer and larger windows are not
 // pooled, since they are made once.
 constexpr size_t kMaxPooledBytes = 2 * 1024 * 1024;
-constexpr size_t kMaxKeptBuffers = 2;  // a sheet and a dialog it opens
-constexpr size_t kMaxKeptBytes = 4 * 1024 * 1024;
+// One: a closed sheet's buffer waits for the next sheet, and a dialog the sheet opened gives way to it.
+constexpr size_t kMaxKeptBuffers = 1;
 
 struct Buffer {
     std::unique_ptr<unsigned char[]> bytes;
@@ -46,7 +46,7 @@ public:
     void give(Buffer b) {
         std::lock_guard<std::mutex> lock(mutex_);
         // The oldest go first: the sizes in use now are the ones worth keeping.
-        while (!kept_.empty() && (kept_.size() >= kMaxKeptBuffers || keptBytes_ + b.size > kMaxKeptBytes)) {
+        while (!kept_.empty() && kept_.size() >= kMaxKeptBuffers) {
             keptBytes_ -= kept_.front().size;
             kept_.erase(kept_.begin());
         }

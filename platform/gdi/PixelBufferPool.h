@@ -2,8 +2,8 @@
 //
 // A dialog's surface lives as long as the dialog, and the same dialogs open again and again at the
 // same sizes. Freeing such a buffer lets the C library give its pages back to the system, and the
-// next open then has every page faulted in and zeroed again. So the buffers of closed windows are
-// kept, a few and a few megabytes at most, and the next image that fits takes one. Small images
+// next open then has every page faulted in and zeroed again. So the buffer of the last closed
+// window is kept (one, of two megabytes at most), and the next image that fits takes it. Small images
 // come from cairo as usual.
 #pragma once
 

@@ -34,13 +34,12 @@ TEST(PixelBufferPool, AReusedBufferStartsWhite) {
     EXPECT_EQ(reused.pixel(25, 5), RGB(255, 255, 255));
 }
 
-TEST(PixelBufferPool, KeepsAFewBuffersAtMost) {
+TEST(PixelBufferPool, KeepsTheLastBufferOnly) {
     std::vector<std::unique_ptr<Surface>> many;
     for (int i = 0; i < 8; ++i)
         many.push_back(std::make_unique<Surface>(kSide + 10 * i, kSide));
     many.clear();
-    EXPECT_LE(plat::PooledPixelBytes(), size_t{4} * 1024 * 1024);
-    EXPECT_LE(plat::PooledPixelBytes(), size_t{2} * (kSide + 70) * kSide * 4);
+    EXPECT_EQ(plat::PooledPixelBytes(), size_t{kSide + 70} * kSide * 4);
     // Small images and huge ones do not come from it.
     size_t before = plat::PooledPixelBytes();
     { Surface small(16, 16); }
