@@ -61,13 +61,17 @@ void BM_OpenPictureVisitBothTabsOk(benchmark::State& state) {
     Steps steps;
     plat::Driver ui;
     plat::Screen::instance().setEventSource(&steps);
-    for (auto _ : state) {
+    auto openVisitOk = [&] {
         steps.steps.push_back([&] { ui.tab("外框和背景"); });
         steps.steps.push_back([&] { ui.tab("位置与大小"); });
         steps.steps.push_back([&] { ui.ok(); });
         host.open(kPicture);
         refhost::CallLog::instance().clear();
-    }
+    };
+    // One open before timing: loading the fonts and the resources happens once per process.
+    openVisitOk();
+    for (auto _ : state)
+        openVisitOk();
     plat::Screen::instance().reset();
 }
 BENCHMARK(BM_OpenPictureVisitBothTabsOk)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libcairo2-dev libpango1.0-dev libsdl2-dev nlohmann-json3-dev libsqlite3-dev libjpeg-dev
+  libcairo2-dev libpango1.0-dev libsdl2-dev nlohmann-json3-dev libsqlite3-dev libjpeg-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-arphic-uming fontconfig
   xvfb xauth

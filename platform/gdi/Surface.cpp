@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "platform/gdi/Hash64.h"
+#include "platform/gdi/PixelBufferPool.h"
 
 namespace plat {
 
@@ -61,8 +62,10 @@ constexpr std::int32_t kMaxTileWork = 32;
 Surface::Surface(int width, int height)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)),
+      surface_(CreatePooledImage(width_, height_)),
       id_(NextSurfaceId()) {
+    const bool pooled = surface_ != nullptr;
+    if (!pooled) surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         // Too large for cairo: keep a valid empty surface rather than a broken one.
         cairo_surface_destroy(surface_);
@@ -73,7 +76,12 @@ Surface::Surface(int width, int height)
     stride_ = cairo_image_surface_get_stride(surface_);
     tilesX_ = (width_ + kTile - 1) / kTile;
     tilesY_ = (height_ + kTile - 1) / kTile;
-    fill(0xFFFFFF);
+    // A new surface is white. A window's surface (pooled: its pixels are left from an earlier
+    // window) gets that fill waiting in its tiles, where the window's first erase usually drops it.
+    if (pooled)
+        fillRect(RECT{0, 0, width_, height_}, Argb(0xFFFFFF));
+    else
+        fill(0xFFFFFF);
 }
 
 Surface::~Surface() {

@@ -2,8 +2,11 @@
 #include "platform/screen/Screen.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "platform/gdi/Surface.h"
+#include "platform/screen/PngRowWriter.h"
 #include "platform/win/WinInternal.h"
 
 namespace plat {
@@ -38,6 +41,30 @@ UINT TranslatedCharacter(UINT vk, bool control) {
     return 0;
 }
 
+// A top-level window's pixels where it stands on the screen.
+struct WindowRows {
+    const unsigned char* pixels;
+    int stride;
+    RECT rect;
+};
+
+// Row y of the desktop: its colour, and over it the windows' parts of that row, bottom one first.
+void ComposeRow(const std::vector<WindowRows>& layers, int y, std::vector<std::uint32_t>& row) {
+    const COLORREF desktop = DesktopColor();
+    std::fill(row.begin(), row.end(),
+              0xFF000000u | (std::uint32_t{GetRValue(desktop)} << 16) |
+                  (std::uint32_t{GetGValue(desktop)} << 8) | GetBValue(desktop));
+    const int width = static_cast<int>(row.size());
+    for (const WindowRows& l : layers) {
+        if (y < l.rect.top || y >= l.rect.bottom) continue;
+        int x0 = std::max<int>(0, l.rect.left), x1 = std::min<int>(width, l.rect.right);
+        if (x0 >= x1) continue;
+        const auto* from =
+            reinterpret_cast<const std::uint32_t*>(l.pixels + static_cast<size_t>(y - l.rect.top) * l.stride);
+        std::copy(from + (x0 - l.rect.left), from + (x1 - l.rect.left), row.begin() + x0);
+    }
+}
+
 }  // namespace
 
 Screen& Screen::instance() {
@@ -45,12 +72,12 @@ Screen& Screen::instance() {
     return screen;
 }
 
-Screen::Screen() : framebuffer_(std::make_unique<Surface>(width_, height_)) {}
+Screen::Screen() = default;
 
 void Screen::resize(int width, int height) {
     width_ = width;
     height_ = height;
-    framebuffer_ = std::make_unique<Surface>(width_, height_);
+    framebuffer_.reset();
 }
 
 EventSource& Screen::eventSource() {
@@ -229,6 +256,8 @@ void Screen::character(UINT code) {
 
 const Surface& Screen::compose() {
     internal::PaintPending();
+    // Made on the first use: only a presenter showing the desktop needs it.
+    if (!framebuffer_) framebuffer_ = std::make_unique<Surface>(width_, height_);
     framebuffer_->fill(DesktopColor());
     for (auto& top : TopLevelWindows()) {
         if (top->destroyed || !top->isVisibleSelf() || !top->surface) continue;
@@ -238,7 +267,24 @@ const Surface& Screen::compose() {
 }
 
 bool Screen::snapshot(const std::string& pngPath) {
-    return compose().writePng(pngPath);
+    internal::PaintPending();
+    // The same picture as compose() gives, put together a row at a time as it is written, so a
+    // screenshot needs no framebuffer: the top-level windows' rows over the desktop colour.
+    std::vector<WindowRows> layers;
+    for (auto& top : TopLevelWindows()) {
+        if (top->destroyed || !top->isVisibleSelf() || !top->surface) continue;
+        const Surface& s = *top->surface;
+        layers.push_back(
+            {s.data(), s.stride(),
+             RECT{top->rect.left, top->rect.top, top->rect.left + s.width(), top->rect.top + s.height()}});
+    }
+    std::vector<std::uint32_t> row(static_cast<size_t>(std::max(0, width_)));
+    PngRowWriter png(pngPath, width_, height_);
+    for (int y = 0; y < height_; ++y) {
+        ComposeRow(layers, y, row);
+        png.row(row.data());
+    }
+    return png.finish();
 }
 
 void Screen::reset() {

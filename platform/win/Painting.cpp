@@ -38,7 +38,7 @@ std::string TargetName(plat::Window* w) {
 HDC MakeDC(plat::Window* w, POINT origin, RECT clip) {
     plat::Window* top = w->topLevel();
     plat::DrawRecorder* recorder = plat::ActiveRecorder();
-    HDC dc = plat::CreateSurfaceDC(top->surface, origin, clip, recorder, recorder ? TargetName(w) : std::string());
+    HDC dc = plat::CreateSurfaceDC(top->drawingSurface(), origin, clip, recorder, recorder ? TargetName(w) : std::string());
     if (dc) plat::SetDCWindow(dc, w);
     if (dc && w->font) SelectObject(dc, w->font);
     return dc;

@@ -94,6 +94,11 @@ RECT Window::clientRect() const {
     return r;
 }
 
+const std::shared_ptr<Surface>& Window::drawingSurface() {
+    if (!surface) surface = std::make_shared<Surface>(std::max(1, width()), std::max(1, height()));
+    return surface;
+}
+
 Window* Window::topLevel() {
     Window* w = this;
     while (w->isChild() && w->parent) w = w->parent;
@@ -243,7 +248,6 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* text, DWO
         parent->children.push_back(w);
     } else {
         w->owner = parent ? parent->topLevel() : nullptr;
-        w->surface = std::make_shared<plat::Surface>(std::max(1, width), std::max(1, height));
         plat::TopLevels().push_back(w);
     }
 
@@ -295,6 +299,8 @@ void DestroyTree(const std::shared_ptr<Window>& w) {
     plat::internal::DropMessagesFor(hwnd);
     w->destroyed = true;
     w->extra.reset();
+    w->surface.reset();  // a handle kept after destruction keeps no pixels
+    w->paintMemo.reset();
     plat::Lookups().forget(w.get());
     plat::Live().erase(w.get());
 }
@@ -555,7 +561,7 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int width, int height, UI
         }
     }
     if (!w->isChild() && sized) {
-        w->surface = std::make_shared<plat::Surface>(std::max(1, w->width()), std::max(1, w->height()));
+        w->surface.reset();
         w->needsNcPaint = true;
         InvalidateRect(hwnd, nullptr, TRUE);
     }

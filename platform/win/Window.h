@@ -52,8 +52,11 @@ public:
     bool invalidatedItself = false;  // since its last paint: its own look changed, not only its parent's
     std::shared_ptr<PaintMemo> paintMemo;  // the last paint of a standard control (PaintCache.h)
 
-    // Top-level windows own the surface their tree draws onto.
+    // Top-level windows own the surface their tree draws onto. It is made when something first
+    // draws (a dialog is sized to its contents before it paints), dropped when the window changes
+    // size or is destroyed.
     std::shared_ptr<Surface> surface;
+    const std::shared_ptr<Surface>& drawingSurface();
 
     bool needsNcPaint = false;
 

@@ -27,9 +27,9 @@ D_RECT C3DPieTeam::CalcFrameRect() const {
 void C3DPieTeam::ZoomData(double zx, double zy) {
     zx = refhost::UsableZoom(zx);
     zy = refhost::UsableZoom(zy);
-    refhost::Zoom(m_info.longAxis, zx);
-    refhost::Zoom(m_info.shortAxis, zy);
-    refhost::Zoom(m_info.thickness, zy);
+    m_info.longAxis = refhost::Zoomed(m_info.longAxis, zx);
+    m_info.shortAxis = refhost::Zoomed(m_info.shortAxis, zy);
+    m_info.thickness = refhost::Zoomed(m_info.thickness, zy);
     refhost::ZoomText(m_valueText, zx, zy);
     refhost::LogTeamCall("CBaseTeam::ZoomData", *this, {{"zx", zx}, {"zy", zy}});
 }

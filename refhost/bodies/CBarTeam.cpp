@@ -31,12 +31,12 @@ D_RECT CBarTeam::CalcFrameRect() const {
 void CBarTeam::ZoomData(double zx, double zy) {
     zx = refhost::UsableZoom(zx);
     zy = refhost::UsableZoom(zy);
-    refhost::Zoom(m_info.gap, zx);
-    refhost::Zoom(m_info.itemWidth, zx);
-    refhost::Zoom(m_info.itemSpacing, zx);
-    refhost::Zoom(m_groupSpacing, zx);
-    refhost::Zoom(m_mainSpacing, zx);
-    refhost::Zoom(m_info.valueToBar, zy);
+    m_info.gap = refhost::Zoomed(m_info.gap, zx);
+    m_info.itemWidth = refhost::Zoomed(m_info.itemWidth, zx);
+    m_info.itemSpacing = refhost::Zoomed(m_info.itemSpacing, zx);
+    m_groupSpacing = refhost::Zoomed(m_groupSpacing, zx);
+    m_mainSpacing = refhost::Zoomed(m_mainSpacing, zx);
+    m_info.valueToBar = refhost::Zoomed(m_info.valueToBar, zy);
     refhost::ZoomText(m_info.secondaryText, zx, zy);
     refhost::ZoomText(m_info.valueText, zx, zy);
     m_coord.Zoom(zx, zy);

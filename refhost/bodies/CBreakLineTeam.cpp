@@ -30,10 +30,10 @@ D_RECT CBreakLineTeam::CalcFrameRect() const {
 void CBreakLineTeam::ZoomData(double zx, double zy) {
     zx = refhost::UsableZoom(zx);
     zy = refhost::UsableZoom(zy);
-    refhost::Zoom(m_info.gap, zx);
-    refhost::Zoom(m_info.itemWidth, zx);
-    refhost::Zoom(m_info.itemSpacing, zx);
-    refhost::Zoom(m_info.valueToPoint, zy);
+    m_info.gap = refhost::Zoomed(m_info.gap, zx);
+    m_info.itemWidth = refhost::Zoomed(m_info.itemWidth, zx);
+    m_info.itemSpacing = refhost::Zoomed(m_info.itemSpacing, zx);
+    m_info.valueToPoint = refhost::Zoomed(m_info.valueToPoint, zy);
     refhost::ZoomText(m_info.valueText, zx, zy);
     m_coord.Zoom(zx, zy);
     refhost::LogTeamCall("CBaseTeam::ZoomData", *this, {{"zx", zx}, {"zy", zy}});

@@ -50,6 +50,6 @@ void CCoord::SetOwner(LONG key, int index) {
 }
 
 void CCoord::Zoom(double zx, double zy) {
-    refhost::Zoom(m_info.valueScale, zy);
+    m_info.valueScale = refhost::Zoomed(m_info.valueScale, zy);
     refhost::ZoomText(m_info.nameText, zx, zy);
 }

@@ -42,12 +42,12 @@ D_RECT CLegendTeam::CalcFrameRect() const {
 void CLegendTeam::ZoomData(double zx, double zy) {
     zx = refhost::UsableZoom(zx);
     zy = refhost::UsableZoom(zy);
-    refhost::Zoom(m_info.symbolWidth, zx);
-    refhost::Zoom(m_info.symbolToText, zx);
-    refhost::Zoom(m_info.columnSpacing, zx);
-    refhost::Zoom(m_info.symbolHeight, zy);
-    refhost::Zoom(m_info.rowSpacing, zy);
-    refhost::Zoom(m_info.margin, std::min(zx, zy));
+    m_info.symbolWidth = refhost::Zoomed(m_info.symbolWidth, zx);
+    m_info.symbolToText = refhost::Zoomed(m_info.symbolToText, zx);
+    m_info.columnSpacing = refhost::Zoomed(m_info.columnSpacing, zx);
+    m_info.symbolHeight = refhost::Zoomed(m_info.symbolHeight, zy);
+    m_info.rowSpacing = refhost::Zoomed(m_info.rowSpacing, zy);
+    m_info.margin = refhost::Zoomed(m_info.margin, std::min(zx, zy));
     refhost::ZoomText(m_itemText, zx, zy);
     refhost::LogTeamCall("CBaseTeam::ZoomData", *this, {{"zx", zx}, {"zy", zy}});
 }

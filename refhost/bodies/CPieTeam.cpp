@@ -25,8 +25,8 @@ D_RECT CPieTeam::CalcFrameRect() const {
 void CPieTeam::ZoomData(double zx, double zy) {
     zx = refhost::UsableZoom(zx);
     zy = refhost::UsableZoom(zy);
-    refhost::Zoom(m_info.longAxis, zx);
-    refhost::Zoom(m_info.shortAxis, zy);
+    m_info.longAxis = refhost::Zoomed(m_info.longAxis, zx);
+    m_info.shortAxis = refhost::Zoomed(m_info.shortAxis, zy);
     refhost::ZoomText(m_valueText, zx, zy);
     refhost::LogTeamCall("CBaseTeam::ZoomData", *this, {{"zx", zx}, {"zy", zy}});
 }

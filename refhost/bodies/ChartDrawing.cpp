@@ -24,19 +24,19 @@ T ZoomedValue(T value, double factor) {
 
 }  // namespace
 
-void Zoom(double& value, double factor) {
-    value = ZoomedValue(value, factor);
+double Zoomed(double value, double factor) {
+    return ZoomedValue(value, factor);
 }
 
-void Zoom(float& value, double factor) {
-    value = ZoomedValue(value, factor);
+float Zoomed(float value, double factor) {
+    return ZoomedValue(value, factor);
 }
 
 void ZoomText(TEXT_INFO& style, double zx, double zy) {
     if (style.width <= 0) style.width = style.height;
-    Zoom(style.height, zy);
-    Zoom(style.width, zx);
-    Zoom(style.spacing, zx);
+    style.height = Zoomed(style.height, zy);
+    style.width = Zoomed(style.width, zx);
+    style.spacing = Zoomed(style.spacing, zx);
 }
 
 // ---- title and legend -----------------------------------------------------------------------

@@ -52,9 +52,10 @@ TeamDrawing DrawTeam(const CBaseTeam& team);
 void ZoomText(TEXT_INFO& style, double zx, double zy);
 // The factor to scale by in one direction: 1 for one that is not finite or not above 0.
 double UsableZoom(double factor);
-// Scales a size of a part by a usable factor. A product too large for its type stays at the
+// A size of a part scaled by a usable factor. A product too large for its type stays at the
 // largest the type holds: a part holds finite numbers only, so that its document still saves.
-void Zoom(double& value, double factor);
-void Zoom(float& value, double factor);
+// By value: the sizes live in packed records, whose fields no reference may bind to.
+double Zoomed(double value, double factor);
+float Zoomed(float value, double factor);
 
 }  // namespace refhost
