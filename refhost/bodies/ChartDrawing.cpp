@@ -13,6 +13,12 @@ double UsableZoom(double factor) {
     return std::isfinite(factor) && factor > 0 ? factor : 1.0;
 }
 
+double HeldFinite(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double kMax = std::numeric_limits<double>::max();
+    return std::clamp(value, -kMax, kMax);
+}
+
 namespace {
 
 template <class T>

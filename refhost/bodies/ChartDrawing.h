@@ -52,6 +52,9 @@ TeamDrawing DrawTeam(const CBaseTeam& team);
 void ZoomText(TEXT_INFO& style, double zx, double zy);
 // The factor to scale by in one direction: 1 for one that is not finite or not above 0.
 double UsableZoom(double factor);
+// A number a part is given or computes, held to what a double holds: beyond it at the largest
+// double of its sign, not a number at 0.
+double HeldFinite(double value);
 // A size of a part scaled by a usable factor. A product too large for its type stays at the
 // largest the type holds: a part holds finite numbers only, so that its document still saves.
 // By value: the sizes live in packed records, whose fields no reference may bind to.

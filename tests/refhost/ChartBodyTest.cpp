@@ -233,6 +233,25 @@ TEST_F(ChartBodyTest, ZoomingKeepsHugeSizesFinite) {
     EXPECT_EQ(+pie.m_valueText.spacing, std::numeric_limits<float>::max());
 }
 
+// A part given a place or frame beyond what a double holds keeps the largest, and its placed box
+// and the chart's stay finite, so the document still saves.
+TEST_F(ChartBodyTest, APartKeepsFiniteNumbersWhateverItIsGiven) {
+    const double huge = std::numeric_limits<double>::max(), inf = std::numeric_limits<double>::infinity(),
+                 nan = std::numeric_limits<double>::quiet_NaN();
+    CStatChart chart;
+    CTitleTeam& title = chart.Title();
+    title.SetXYPos(D_DOT{inf, nan});
+    EXPECT_EQ(title.GetXYPos().x, huge);
+    EXPECT_EQ(title.GetXYPos().y, 0);
+    title.SetFrameRect(-inf, 0, huge, nan);
+    ExpectRect(title.GetFrameRect(), -huge, 0, huge, 0);
+    title.SetXYPos(D_DOT{huge, -huge});
+    ExpectRect(title.GetPlacedRect(), 0, -huge, huge, -huge);
+    const D_RECT box = chart.GetChartRect();
+    for (double v : {box.xmin, box.ymin, box.xmax, box.ymax})
+        EXPECT_TRUE(std::isfinite(v));
+}
+
 // ---- the chart and its element -----------------------------------------------------------------
 
 TEST_F(ChartBodyTest, ElementExtentFollowsItsParts) {
