@@ -118,7 +118,7 @@ cairo_t* DcObject::drawing(const RECT& bounds, std::uint64_t op) {
 
 void DcObject::setProbe(PaintProbe* probe) {
     probe_ = probe;
-    if (probe_) probe_->sign().mixRegion(clip_);
+    if (probe_) probe_->signClip(clip_);
 }
 
 void DcObject::retarget(std::shared_ptr<Surface> surface) {
@@ -132,7 +132,7 @@ void DcObject::updateClip() {
     clip_ = state.appClip ? systemClip_.intersect(state.appClip->offset(origin_.x, origin_.y)) : systemClip_;
     crClipStale_ = true;
     clipHash_ = 0;
-    if (probe_) probe_->sign().mixRegion(clip_);
+    if (probe_) probe_->signClip(clip_);
 }
 
 POINT DcObject::toDevice(LONG x, LONG y) const {
@@ -271,6 +271,30 @@ HWND DCWindow(HDC dc) {
 
 void SetPaintProbe(HDC dc, PaintProbe* probe) {
     if (DcObject* d = FindDc(dc)) d->setProbe(probe);
+}
+
+void MixDrawingState(HDC dc, HBRUSH brush, Hash64& into) {
+    DcObject* d = FindDc(dc);
+    if (!d) {
+        into.mix(0);
+        return;
+    }
+    const DcState& s = d->state;
+    into.mix(d->surface() ? d->surface()->id() : 0)
+        .mix2(std::uint32_t(d->origin().x), std::uint32_t(d->origin().y));
+    into.mix(d->clipHash());
+    into.mix2(s.textColor, s.bkColor).mix2(std::uint32_t(s.bkMode), std::uint32_t(s.polyFillMode));
+    into.mix2(std::uint32_t(s.viewportOrg.x), std::uint32_t(s.viewportOrg.y));
+    into.mix2(std::uint32_t(s.position.x), std::uint32_t(s.position.y));
+    into.mixBytes(&d->font().lf, sizeof(LOGFONTA));
+    const PenData& pen = d->pen();
+    into.mix2(std::uint32_t(pen.style), std::uint32_t(pen.width)).mix(pen.color);
+    for (const BrushData* b : {&d->brush(), Find<BrushData>(brush)}) {
+        if (b)
+            into.mix2(b->style, b->color).mix(std::uint64_t(b->hatch));
+        else
+            into.mix(0);
+    }
 }
 
 DrawRecorder* ActiveRecorder() {
