@@ -474,14 +474,18 @@ bool Surface::restore(const std::shared_ptr<const SavedPixels>& saved) {
     std::uint64_t whole = Mix(kWholeCopy, saved->content);
     std::uint64_t partKey = Mix(kPartCopy, saved->content);
     std::int32_t index = -1;  // of `saved` in saved_, once some tile waits for it
+    Work copy{0, -1, RECT{}, -1};
     for (const SavedPixels::TilePart& p : saved->tiles) {
         int i = static_cast<int>(p.tile);
         std::uint64_t tag = p.whole ? whole : Mix(tiles_[i].logical, partKey);
-        if (tag != tiles_[i].real && index < 0) {
-            index = static_cast<std::int32_t>(saved_.size());
-            saved_.push_back(saved);
+        // Back to what the pixels are (a page repainted as before) needs no copy.
+        if (tag != tiles_[i].real) {
+            if (index < 0) {
+                index = static_cast<std::int32_t>(saved_.size());
+                saved_.push_back(saved);
+            }
+            copy = Work{0, index, tileRect(i), -1};
         }
-        Work copy{0, index, tileRect(i), -1};
         if (p.whole)
             setWhole(i, tag, 0, &copy);
         else
