@@ -17,8 +17,7 @@ namespace {
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -44,8 +43,7 @@ struct LookupCache {
     Window* slots[1 << kBits] = {};
     // Windows are allocated alike, a fixed distance apart: a multiplicative hash spreads them.
     static size_t slotOf(const Window* w) {
-        return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(w) * 0x9E3779B97F4A7C15ull) >>
-                                   (64 - kBits));
+        return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(w) * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
     }
     void forget(const Window* w) {
         if (slots[slotOf(w)] == w) slots[slotOf(w)] = nullptr;
@@ -106,8 +104,7 @@ const std::shared_ptr<Surface>& Window::drawingSurface() {
 
 Window* Window::topLevel() {
     Window* w = this;
-    while (w->isChild() && w->parent)
-        w = w->parent;
+    while (w->isChild() && w->parent) w = w->parent;
     return w;
 }
 
@@ -147,9 +144,7 @@ std::shared_ptr<Window> Retain(HWND hwnd) {
     return it == live.end() ? nullptr : it->second;
 }
 
-const std::vector<std::shared_ptr<Window>>& TopLevelWindows() {
-    return TopLevels();
-}
+const std::vector<std::shared_ptr<Window>>& TopLevelWindows() { return TopLevels(); }
 
 void BringTopLevelToFront(Window* w) {
     auto& tops = TopLevels();
@@ -187,9 +182,7 @@ void RunCreationHook(HWND hwnd) {
 }
 
 bool g_creationFailures = false;
-bool CreationShouldFail(const char* className) {
-    return FailingClasses().count(Lower(className)) > 0;
-}
+bool CreationShouldFail(const char* className) { return FailingClasses().count(Lower(className)) > 0; }
 
 void ResetWindowSystem() {
     // Top-level windows first, topmost first, so owned popups go before their owners.
@@ -327,8 +320,7 @@ BOOL DestroyWindow(HWND hwnd) {
     if (!w->isChild()) {
         for (;;) {
             auto& tops = plat::TopLevels();
-            auto it = std::find_if(tops.begin(), tops.end(),
-                                   [&](auto& t) { return t->owner == w && !t->destroying; });
+            auto it = std::find_if(tops.begin(), tops.end(), [&](auto& t) { return t->owner == w && !t->destroying; });
             if (it == tops.end()) break;
             DestroyWindow(it->get());
         }
@@ -350,9 +342,7 @@ BOOL DestroyWindow(HWND hwnd) {
     return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) {
-    return FromHandle(hwnd) != nullptr;
-}
+BOOL IsWindow(HWND hwnd) { return FromHandle(hwnd) != nullptr; }
 
 LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (!proc) return 0;
@@ -363,18 +353,12 @@ LONG_PTR GetWindowLongPtrA(HWND hwnd, int index) {
     Window* w = FromHandle(hwnd);
     if (!w) return 0;
     switch (index) {
-        case GWLP_WNDPROC:
-            return reinterpret_cast<LONG_PTR>(w->proc);
-        case GWLP_ID:
-            return static_cast<LONG_PTR>(w->id);
-        case GWL_STYLE:
-            return static_cast<LONG_PTR>(w->style);
-        case GWL_EXSTYLE:
-            return static_cast<LONG_PTR>(w->exStyle);
-        case GWLP_USERDATA:
-            return w->userData;
-        default:
-            return 0;
+        case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
+        case GWLP_ID: return static_cast<LONG_PTR>(w->id);
+        case GWL_STYLE: return static_cast<LONG_PTR>(w->style);
+        case GWL_EXSTYLE: return static_cast<LONG_PTR>(w->exStyle);
+        case GWLP_USERDATA: return w->userData;
+        default: return 0;
     }
 }
 
@@ -383,23 +367,12 @@ LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) {
     if (!w) return 0;
     LONG_PTR old = GetWindowLongPtrA(hwnd, index);
     switch (index) {
-        case GWLP_WNDPROC:
-            w->proc = reinterpret_cast<WNDPROC>(value);
-            break;
-        case GWLP_ID:
-            w->id = static_cast<UINT_PTR>(value);
-            break;
-        case GWL_STYLE:
-            w->style = static_cast<DWORD>(value);
-            break;
-        case GWL_EXSTYLE:
-            w->exStyle = static_cast<DWORD>(value);
-            break;
-        case GWLP_USERDATA:
-            w->userData = value;
-            break;
-        default:
-            return 0;
+        case GWLP_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); break;
+        case GWLP_ID: w->id = static_cast<UINT_PTR>(value); break;
+        case GWL_STYLE: w->style = static_cast<DWORD>(value); break;
+        case GWL_EXSTYLE: w->exStyle = static_cast<DWORD>(value); break;
+        case GWLP_USERDATA: w->userData = value; break;
+        default: return 0;
     }
     return old;
 }
@@ -411,17 +384,12 @@ BOOL SetWindowTextA(HWND hwnd, const char* text) {
 int GetWindowTextA(HWND hwnd, char* buffer, int size) {
     if (!buffer || size <= 0) return 0;
     buffer[0] = 0;
-    return static_cast<int>(
-        SendMessageA(hwnd, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(SendMessageA(hwnd, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
 }
 
-int GetWindowTextLengthA(HWND hwnd) {
-    return static_cast<int>(SendMessageA(hwnd, WM_GETTEXTLENGTH, 0, 0));
-}
+int GetWindowTextLengthA(HWND hwnd) { return static_cast<int>(SendMessageA(hwnd, WM_GETTEXTLENGTH, 0, 0)); }
 
-BOOL SetDlgItemTextA(HWND dlg, int id, const char* text) {
-    return SetWindowTextA(GetDlgItem(dlg, id), text);
-}
+BOOL SetDlgItemTextA(HWND dlg, int id, const char* text) { return SetWindowTextA(GetDlgItem(dlg, id), text); }
 
 UINT GetDlgItemTextA(HWND dlg, int id, char* buffer, int size) {
     return static_cast<UINT>(GetWindowTextA(GetDlgItem(dlg, id), buffer, size));
@@ -469,22 +437,15 @@ HWND GetWindow(HWND hwnd, UINT relation) {
     auto it = std::find_if(sibs.begin(), sibs.end(), [&](auto& s) { return s.get() == w; });
     if (it == sibs.end()) return nullptr;
     switch (relation) {
-        case GW_HWNDFIRST:
-            return sibs.front().get();
-        case GW_HWNDLAST:
-            return sibs.back().get();
-        case GW_HWNDNEXT:
-            return (it + 1 == sibs.end()) ? nullptr : (it + 1)->get();
-        case GW_HWNDPREV:
-            return (it == sibs.begin()) ? nullptr : (it - 1)->get();
-        default:
-            return nullptr;
+        case GW_HWNDFIRST: return sibs.front().get();
+        case GW_HWNDLAST: return sibs.back().get();
+        case GW_HWNDNEXT: return (it + 1 == sibs.end()) ? nullptr : (it + 1)->get();
+        case GW_HWNDPREV: return (it == sibs.begin()) ? nullptr : (it - 1)->get();
+        default: return nullptr;
     }
 }
 
-HWND GetTopWindow(HWND hwnd) {
-    return GetWindow(hwnd, GW_CHILD);
-}
+HWND GetTopWindow(HWND hwnd) { return GetWindow(hwnd, GW_CHILD); }
 
 BOOL IsChild(HWND parentHandle, HWND hwnd) {
     Window* w = FromHandle(hwnd);
@@ -634,8 +595,7 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int width, int height, UI
 }
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
-    return SetWindowPos(hwnd, nullptr, x, y, width, height,
-                        SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
+    return SetWindowPos(hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
 BOOL ClientToScreen(HWND hwnd, POINT* p) {
