@@ -62,18 +62,58 @@ HGDIOBJ DefaultOf(int type) {
     }
 }
 
+// Window contexts released and kept for the next paint: a paint cycle makes one for every control.
+constexpr size_t kSpareContexts = 8;
+
+std::vector<std::unique_ptr<DcObject>>& SpareContexts() {
+    static auto* spare = new std::vector<std::unique_ptr<DcObject>>;  // see Contexts()
+    return *spare;
+}
+
 void DestroyDc(HDC handle) {
     std::unique_ptr<DcObject> dc = Contexts().erase(handle);
     if (!dc) return;
-    for (HGDIOBJ h : {dc->state.pen, dc->state.brush, dc->state.font, dc->state.bitmap})
-        Deselect(h, handle);
+    if (dc->memory || SpareContexts().size() >= kSpareContexts) {
+        for (HGDIOBJ h : {dc->state.pen, dc->state.brush, dc->state.font, dc->state.bitmap})
+            Deselect(h, handle);
+        return;
+    }
+    // Kept without a handle (the old one stays refused), holding the default objects.
+    for (int type : {OBJ_PEN, OBJ_BRUSH, OBJ_FONT}) {
+        HGDIOBJ& slot = SlotOf(dc->state, type);
+        HGDIOBJ standard = DefaultOf(type);
+        if (slot == standard) continue;
+        Deselect(slot, handle);
+        slot = standard;
+        if (GdiObject* o = FindObject(standard)) ++o->selections;
+    }
+    dc->reset(nullptr, POINT{}, RECT{}, nullptr, std::string());
+    SpareContexts().push_back(std::move(dc));
 }
 
 }  // namespace
 
 DcObject::DcObject(std::shared_ptr<Surface> surface, POINT origin, RECT clip, DrawRecorder* recorder,
-                   std::string target)
-    : origin_(origin), recorder_(recorder), target_(std::move(target)) {
+                   std::string target) {
+    reset(std::move(surface), origin, clip, recorder, std::move(target));
+}
+
+void DcObject::reset(std::shared_ptr<Surface> surface, POINT origin, RECT clip, DrawRecorder* recorder,
+                     std::string target) {
+    DcState fresh;
+    fresh.pen = state.pen;
+    fresh.brush = state.brush;
+    fresh.font = state.font;
+    fresh.bitmap = state.bitmap;
+    state = std::move(fresh);
+    saved.clear();
+    memory = false;
+    self = nullptr;
+    window = nullptr;
+    probe_ = nullptr;
+    origin_ = origin;
+    recorder_ = recorder;
+    target_ = std::move(target);
     attach(std::move(surface));
     systemClip_ = Region::rect(clip);
     if (surface_)
@@ -253,7 +293,17 @@ namespace plat {
 
 HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, RECT clip, DrawRecorder* recorder,
                     std::string target) {
-    return NewDc(std::make_unique<DcObject>(std::move(surface), origin, clip, recorder, std::move(target)));
+    auto& spare = SpareContexts();
+    if (spare.empty())
+        return NewDc(
+            std::make_unique<DcObject>(std::move(surface), origin, clip, recorder, std::move(target)));
+    std::unique_ptr<DcObject> dc = std::move(spare.back());
+    spare.pop_back();
+    dc->reset(std::move(surface), origin, clip, recorder, std::move(target));
+    DcObject* raw = dc.get();
+    HDC h = Contexts().insert<HDC>(std::move(dc));
+    raw->self = h;
+    return h;
 }
 
 void DestroySurfaceDC(HDC dc) {
@@ -280,6 +330,7 @@ void MixDrawingState(HDC dc, HBRUSH brush, Hash64& into) {
         return;
     }
     const DcState& s = d->state;
+    into.mix(SysColorChanges());
     into.mix(d->surface() ? d->surface()->id() : 0)
         .mix2(std::uint32_t(d->origin().x), std::uint32_t(d->origin().y));
     into.mix(d->clipHash());

@@ -177,6 +177,7 @@ struct Gallery {
 TEST(PaintCache, PagesRepaintedByCopyLookAsIfEveryControlHadPaintedAgain) {
     Gallery g;
     HWND edit = GetDlgItem(g.dlg, kGalleryEdit);
+    const COLORREF textColour = GetSysColor(COLOR_BTNTEXT);
     // Each change, then a repaint of the whole page by copy, and one with every control painting.
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"nothing", [] {}},
@@ -197,6 +198,7 @@ TEST(PaintCache, PagesRepaintedByCopyLookAsIfEveryControlHadPaintedAgain) {
              SetFocus(edit);
              SendMessageA(edit, EM_SETSEL, 0, 2);
          }},
+        {"a system colour", [] { plat::SetSysColor(COLOR_BTNTEXT, RGB(0, 0, 128)); }},
         {"a drawing over a border",
          [&] {
              HDC dc = GetWindowDC(edit);
@@ -220,6 +222,7 @@ TEST(PaintCache, PagesRepaintedByCopyLookAsIfEveryControlHadPaintedAgain) {
         std::vector<COLORREF> painted = g.repainted(true);
         EXPECT_TRUE(byCopy == painted) << "after " << what;
     }
+    plat::SetSysColor(COLOR_BTNTEXT, textColour);
 }
 
 TEST(PaintCache, OnlyWhatChangedPaintsAgain) {
