@@ -87,7 +87,7 @@ void DestroyDc(HDC handle) {
         slot = standard;
         if (GdiObject* o = FindObject(standard)) ++o->selections;
     }
-    dc->reset(nullptr, POINT{}, RECT{}, nullptr, std::string());
+    dc->release();
     SpareContexts().push_back(std::move(dc));
 }
 
@@ -154,6 +154,14 @@ cairo_t* DcObject::drawing(const RECT& bounds, std::uint64_t op) {
         crClipStale_ = false;
     }
     return cr_;
+}
+
+void DcObject::release() {
+    attach(nullptr);
+    probe_ = nullptr;
+    recorder_ = nullptr;
+    window = nullptr;
+    saved.clear();
 }
 
 void DcObject::setProbe(PaintProbe* probe) {
