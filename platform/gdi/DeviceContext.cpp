@@ -345,15 +345,15 @@ void MixDrawingState(HDC dc, HBRUSH brush, Hash64& into) {
     into.mix2(s.textColor, s.bkColor).mix2(std::uint32_t(s.bkMode), std::uint32_t(s.polyFillMode));
     into.mix2(std::uint32_t(s.viewportOrg.x), std::uint32_t(s.viewportOrg.y));
     into.mix2(std::uint32_t(s.position.x), std::uint32_t(s.position.y));
-    into.mixBytes(&d->font().lf, sizeof(LOGFONTA));
-    const PenData& pen = d->pen();
-    into.mix2(std::uint32_t(pen.style), std::uint32_t(pen.width)).mix(pen.color);
-    for (const BrushData* b : {&d->brush(), Find<BrushData>(brush)}) {
-        if (b)
-            into.mix2(b->style, b->color).mix(std::uint64_t(b->hatch));
-        else
-            into.mix(0);
-    }
+    // A selected object cannot be deleted and never changes (system brushes change with the
+    // system colours), and a handle names one object only: the handles stand for what they select.
+    into.mix(reinterpret_cast<std::uintptr_t>(s.font)).mix(reinterpret_cast<std::uintptr_t>(s.pen));
+    into.mix(reinterpret_cast<std::uintptr_t>(s.brush));
+    // The parent's answer may be a brush made for the occasion: what it paints with counts.
+    if (const BrushData* b = Find<BrushData>(brush))
+        into.mix2(b->style, b->color).mix(std::uint64_t(b->hatch));
+    else
+        into.mix(0);
 }
 
 DrawRecorder* ActiveRecorder() {
