@@ -124,7 +124,8 @@ void Surface::forTiles(const RECT& r, F&& f) const {
     }
 }
 
-void Surface::setWhole(int i, std::uint64_t logical, std::uint32_t argb, const Work* copy) {
+// Inline, as afterChange: every tile that a fill or a copy touches comes through here.
+inline void Surface::setWhole(int i, std::uint64_t logical, std::uint32_t argb, const Work* copy) {
     Tile& t = tiles_[i];
     bool waited = t.waits();
     t.logical = t.under = logical;
@@ -144,7 +145,7 @@ void Surface::setWhole(int i, std::uint64_t logical, std::uint32_t argb, const W
     afterChange(t, waited);
 }
 
-void Surface::addWork(int i, std::uint64_t logical, const Work& work, const TileBox& box) {
+inline void Surface::addWork(int i, std::uint64_t logical, const Work& work, const TileBox& box) {
     Tile& t = tiles_[i];
     bool waited = t.waits();
     t.logical = logical;
@@ -169,14 +170,6 @@ void Surface::addWork(int i, std::uint64_t logical, const Work& work, const Tile
         }
     }
     afterChange(t, waited);
-}
-
-void Surface::afterChange(Tile& t, bool waited) {
-    waiting_ += static_cast<size_t>(t.waits()) - static_cast<size_t>(waited);
-    if (waiting_ == 0) {
-        work_.clear();
-        saved_.clear();
-    }
 }
 
 void Surface::compactNow() {
