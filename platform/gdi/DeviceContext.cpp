@@ -116,8 +116,7 @@ void DcObject::reset(std::shared_ptr<Surface> surface, POINT origin, RECT clip, 
     target_ = std::move(target);
     attach(std::move(surface));
     systemClip_ = Region::rect(clip);
-    if (surface_)
-        systemClip_ = systemClip_.intersect(Region::rect(0, 0, surface_->width(), surface_->height()));
+    if (surface_) systemClip_ = systemClip_.intersect(RECT{0, 0, surface_->width(), surface_->height()});
     updateClip();
 }
 
