@@ -46,6 +46,14 @@ std::unique_ptr<refhost::Document> LineDocument(LONG lineStyle) {
     return document;
 }
 
+// One character typed and the paint that follows: alternately "5" and a backspace. Not inlined, so
+// that a profiler can count one keystroke (callgrind --toggle-collect='*TypeKey*').
+[[gnu::noinline]] void TypeKey(bool& digit) {
+    plat::Screen::instance().character(digit ? '5' : '\b');
+    plat::PumpPending();
+    digit = !digit;
+}
+
 // Types into `field`, alternately "5" after its text `base` and a backspace, each character a round
 // of the edit, the page's change handler and the paint that follows.
 void Keystrokes(benchmark::State& state, int field, const char* base) {
@@ -76,11 +84,12 @@ void Keystrokes(benchmark::State& state, int field, const char* base) {
             bool digit = true;
             {
                 refhost::CallLogPause quiet;  // the log would grow with every redraw
-                for (auto _ : state) {
-                    plat::Screen::instance().character(digit ? '5' : '\b');
-                    plat::PumpPending();
-                    digit = !digit;
-                }
+                // A few rounds first, so that every iteration finds the caches as a user's next
+                // keystroke would.
+                for (int i = 0; i < 4; ++i)
+                    TypeKey(digit);
+                for (auto _ : state)
+                    TypeKey(digit);
             }
             char text[16] = {};
             ::GetWindowTextA(edit, text, sizeof text);

@@ -42,6 +42,12 @@ public:
     DcObject(const DcObject&) = delete;
     DcObject& operator=(const DcObject&) = delete;
 
+    // Starts over as a new context made with these arguments would, keeping the objects selected
+    // (a context taken for reuse holds the defaults).
+    void reset(std::shared_ptr<Surface> surface, POINT origin, RECT clip, DrawRecorder* recorder,
+               std::string target);
+    // Lets go of the surface and of whatever watched or recorded the drawing (a context kept for reuse).
+    void release();
     // Draws onto `surface` from now on (memory contexts selecting a bitmap): its whole area.
     void retarget(std::shared_ptr<Surface> surface);
     // Recomputes the effective clip after the app clip or the viewport changed.

@@ -62,22 +62,61 @@ HGDIOBJ DefaultOf(int type) {
     }
 }
 
+// Window contexts released and kept for the next paint: a paint cycle makes one for every control.
+constexpr size_t kSpareContexts = 8;
+
+std::vector<std::unique_ptr<DcObject>>& SpareContexts() {
+    static auto* spare = new std::vector<std::unique_ptr<DcObject>>;  // see Contexts()
+    return *spare;
+}
+
 void DestroyDc(HDC handle) {
     std::unique_ptr<DcObject> dc = Contexts().erase(handle);
     if (!dc) return;
-    for (HGDIOBJ h : {dc->state.pen, dc->state.brush, dc->state.font, dc->state.bitmap})
-        Deselect(h, handle);
+    if (dc->memory || SpareContexts().size() >= kSpareContexts) {
+        for (HGDIOBJ h : {dc->state.pen, dc->state.brush, dc->state.font, dc->state.bitmap})
+            Deselect(h, handle);
+        return;
+    }
+    // Kept without a handle (the old one stays refused), holding the default objects.
+    for (int type : {OBJ_PEN, OBJ_BRUSH, OBJ_FONT}) {
+        HGDIOBJ& slot = SlotOf(dc->state, type);
+        HGDIOBJ standard = DefaultOf(type);
+        if (slot == standard) continue;
+        Deselect(slot, handle);
+        slot = standard;
+        if (GdiObject* o = FindObject(standard)) ++o->selections;
+    }
+    dc->release();
+    SpareContexts().push_back(std::move(dc));
 }
 
 }  // namespace
 
 DcObject::DcObject(std::shared_ptr<Surface> surface, POINT origin, RECT clip, DrawRecorder* recorder,
-                   std::string target)
-    : origin_(origin), recorder_(recorder), target_(std::move(target)) {
+                   std::string target) {
+    reset(std::move(surface), origin, clip, recorder, std::move(target));
+}
+
+void DcObject::reset(std::shared_ptr<Surface> surface, POINT origin, RECT clip, DrawRecorder* recorder,
+                     std::string target) {
+    DcState fresh;
+    fresh.pen = state.pen;
+    fresh.brush = state.brush;
+    fresh.font = state.font;
+    fresh.bitmap = state.bitmap;
+    state = std::move(fresh);
+    saved.clear();
+    memory = false;
+    self = nullptr;
+    window = nullptr;
+    probe_ = nullptr;
+    origin_ = origin;
+    recorder_ = recorder;
+    target_ = std::move(target);
     attach(std::move(surface));
     systemClip_ = Region::rect(clip);
-    if (surface_)
-        systemClip_ = systemClip_.intersect(Region::rect(0, 0, surface_->width(), surface_->height()));
+    if (surface_) systemClip_ = systemClip_.intersect(RECT{0, 0, surface_->width(), surface_->height()});
     updateClip();
 }
 
@@ -116,9 +155,17 @@ cairo_t* DcObject::drawing(const RECT& bounds, std::uint64_t op) {
     return cr_;
 }
 
+void DcObject::release() {
+    attach(nullptr);
+    probe_ = nullptr;
+    recorder_ = nullptr;
+    window = nullptr;
+    saved.clear();
+}
+
 void DcObject::setProbe(PaintProbe* probe) {
     probe_ = probe;
-    if (probe_) probe_->sign().mixRegion(clip_);
+    if (probe_) probe_->signClip(clip_);
 }
 
 void DcObject::retarget(std::shared_ptr<Surface> surface) {
@@ -132,7 +179,7 @@ void DcObject::updateClip() {
     clip_ = state.appClip ? systemClip_.intersect(state.appClip->offset(origin_.x, origin_.y)) : systemClip_;
     crClipStale_ = true;
     clipHash_ = 0;
-    if (probe_) probe_->sign().mixRegion(clip_);
+    if (probe_) probe_->signClip(clip_);
 }
 
 POINT DcObject::toDevice(LONG x, LONG y) const {
@@ -253,7 +300,17 @@ namespace plat {
 
 HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, RECT clip, DrawRecorder* recorder,
                     std::string target) {
-    return NewDc(std::make_unique<DcObject>(std::move(surface), origin, clip, recorder, std::move(target)));
+    auto& spare = SpareContexts();
+    if (spare.empty())
+        return NewDc(
+            std::make_unique<DcObject>(std::move(surface), origin, clip, recorder, std::move(target)));
+    std::unique_ptr<DcObject> dc = std::move(spare.back());
+    spare.pop_back();
+    dc->reset(std::move(surface), origin, clip, recorder, std::move(target));
+    DcObject* raw = dc.get();
+    HDC h = Contexts().insert<HDC>(std::move(dc));
+    raw->self = h;
+    return h;
 }
 
 void DestroySurfaceDC(HDC dc) {
@@ -271,6 +328,31 @@ HWND DCWindow(HDC dc) {
 
 void SetPaintProbe(HDC dc, PaintProbe* probe) {
     if (DcObject* d = FindDc(dc)) d->setProbe(probe);
+}
+
+void MixDrawingState(HDC dc, HBRUSH brush, Hash64& into) {
+    DcObject* d = FindDc(dc);
+    if (!d) {
+        into.mix(0);
+        return;
+    }
+    const DcState& s = d->state;
+    into.mix(SysColorChanges());
+    into.mix(d->surface() ? d->surface()->id() : 0)
+        .mix2(std::uint32_t(d->origin().x), std::uint32_t(d->origin().y));
+    into.mix(d->clipHash());
+    into.mix2(s.textColor, s.bkColor).mix2(std::uint32_t(s.bkMode), std::uint32_t(s.polyFillMode));
+    into.mix2(std::uint32_t(s.viewportOrg.x), std::uint32_t(s.viewportOrg.y));
+    into.mix2(std::uint32_t(s.position.x), std::uint32_t(s.position.y));
+    // A selected object cannot be deleted and never changes (system brushes change with the
+    // system colours), and a handle names one object only: the handles stand for what they select.
+    into.mix(reinterpret_cast<std::uintptr_t>(s.font)).mix(reinterpret_cast<std::uintptr_t>(s.pen));
+    into.mix(reinterpret_cast<std::uintptr_t>(s.brush));
+    // The parent's answer may be a brush made for the occasion: what it paints with counts.
+    if (const BrushData* b = Find<BrushData>(brush))
+        into.mix2(b->style, b->color).mix(std::uint64_t(b->hatch));
+    else
+        into.mix(0);
 }
 
 DrawRecorder* ActiveRecorder() {

@@ -27,6 +27,16 @@ class PaintProbe;
 // Has `probe` watch what the context draws from now on (null: nothing watches).
 void SetPaintProbe(HDC dc, PaintProbe* probe);
 
+// How many times a system colour changed since the process began.
+std::uint64_t SysColorChanges();
+
+class Hash64;
+// Mixes into `into` everything of the context's state that decides what its drawing calls set:
+// the surface, where the context sits on it, its clip, colours, modes, origin, font, pen and brush,
+// and also `brush` (a brush the paint fills with; may be null). The system colours, which the
+// controls' drawing uses, count too.
+void MixDrawingState(HDC dc, HBRUSH brush, Hash64& into);
+
 // The recorder that contexts made by the window system report to (null: none). Tests turn it on.
 DrawRecorder* ActiveRecorder();
 void SetActiveRecorder(DrawRecorder* recorder);

@@ -7,6 +7,10 @@
 // any of them depend on pixels the paint did not set itself (text blended onto what was there, a
 // transparent hatch, a copy from elsewhere). Such a paint cannot be replayed from its pixels
 // alone, so it is not cacheable.
+//
+// A control that can say what it shows (its look: text, state, colours, font, size, place and
+// clip, as a hash) is not signed call by call: a describing probe watches a paint that only makes
+// that hash, and a capturing probe takes it down beside the pixels. Equal looks mean equal pixels.
 #pragma once
 
 #include <cstdint>
@@ -19,10 +23,12 @@ namespace plat {
 
 class PaintProbe {
 public:
-    enum class Mode { Sign, Capture };
+    enum class Mode { Sign, Capture, Describe };
     explicit PaintProbe(Mode mode) : mode_(mode) {}
 
-    bool signing() const { return mode_ == Mode::Sign; }
+    // Signing and describing contexts draw nothing.
+    bool signing() const { return mode_ != Mode::Capture; }
+    bool describing() const { return mode_ == Mode::Describe; }
     bool used() const { return used_; }
     void markUsed() { used_ = true; }
     bool cacheable() const { return cacheable_; }
@@ -30,8 +36,26 @@ public:
     // The pixels the paint set (capturing), once it is over.
     const Region& drawn();
 
-    // ---- signing: what each call adds to the signature
-    Hash64& sign() { return hash_; }
+    // ---- signing: what each call adds to the signature. A drawing call while describing means
+    // the look does not tell everything the paint draws.
+    Hash64& sign() {
+        if (describing()) lookKnown_ = false;
+        return hash_;
+    }
+    // The context's clip, which every signature starts with (and which it mixes again when it
+    // changes).
+    void signClip(const Region& clip) { hash_.mixRegion(clip); }
+
+    // ---- the look (describing, capturing)
+    Hash64& look() { return look_; }
+    // The paint showed that its look is not what decides its pixels.
+    void lookUnknown() { lookKnown_ = false; }
+    // The paint has made its look.
+    void lookTaken() { lookTaken_ = true; }
+    // The look, or 0 when it is not known.
+    std::uint64_t lookKey() const { return lookTaken_ && lookKnown_ ? look_.value() : 0; }
+    // Colour queries (WM_CTLCOLOR*) the paint made.
+    int colourQueries = 0;
 
     // ---- capturing (rectangles in surface pixels, already cut to the clip)
     // Pixels set to values that depend only on the call (solid fills).
@@ -49,6 +73,9 @@ private:
     bool used_ = false;
     bool cacheable_ = true;
     Hash64 hash_;
+    Hash64 look_;
+    bool lookKnown_ = true;
+    bool lookTaken_ = false;
     Region drawn_;
     std::vector<RECT> newRects_;
 };

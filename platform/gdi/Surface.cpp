@@ -124,7 +124,8 @@ void Surface::forTiles(const RECT& r, F&& f) const {
     }
 }
 
-void Surface::setWhole(int i, std::uint64_t logical, std::uint32_t argb, const Work* copy) {
+// Inline, as afterChange: every tile that a fill or a copy touches comes through here.
+inline void Surface::setWhole(int i, std::uint64_t logical, std::uint32_t argb, const Work* copy) {
     Tile& t = tiles_[i];
     bool waited = t.waits();
     t.logical = t.under = logical;
@@ -144,7 +145,7 @@ void Surface::setWhole(int i, std::uint64_t logical, std::uint32_t argb, const W
     afterChange(t, waited);
 }
 
-void Surface::addWork(int i, std::uint64_t logical, const Work& work, const TileBox& box) {
+inline void Surface::addWork(int i, std::uint64_t logical, const Work& work, const TileBox& box) {
     Tile& t = tiles_[i];
     bool waited = t.waits();
     t.logical = logical;
@@ -169,14 +170,6 @@ void Surface::addWork(int i, std::uint64_t logical, const Work& work, const Tile
         }
     }
     afterChange(t, waited);
-}
-
-void Surface::afterChange(Tile& t, bool waited) {
-    waiting_ += static_cast<size_t>(t.waits()) - static_cast<size_t>(waited);
-    if (waiting_ == 0) {
-        work_.clear();
-        saved_.clear();
-    }
 }
 
 void Surface::compactNow() {
@@ -474,14 +467,18 @@ bool Surface::restore(const std::shared_ptr<const SavedPixels>& saved) {
     std::uint64_t whole = Mix(kWholeCopy, saved->content);
     std::uint64_t partKey = Mix(kPartCopy, saved->content);
     std::int32_t index = -1;  // of `saved` in saved_, once some tile waits for it
+    Work copy{0, -1, RECT{}, -1};
     for (const SavedPixels::TilePart& p : saved->tiles) {
         int i = static_cast<int>(p.tile);
         std::uint64_t tag = p.whole ? whole : Mix(tiles_[i].logical, partKey);
-        if (tag != tiles_[i].real && index < 0) {
-            index = static_cast<std::int32_t>(saved_.size());
-            saved_.push_back(saved);
+        // Back to what the pixels are (a page repainted as before) needs no copy.
+        if (tag != tiles_[i].real) {
+            if (index < 0) {
+                index = static_cast<std::int32_t>(saved_.size());
+                saved_.push_back(saved);
+            }
+            copy = Work{0, index, tileRect(i), -1};
         }
-        Work copy{0, index, tileRect(i), -1};
         if (p.whole)
             setWhole(i, tag, 0, &copy);
         else

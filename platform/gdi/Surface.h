@@ -151,7 +151,15 @@ private:
     void setWhole(int i, std::uint64_t logical, std::uint32_t argb, const Work* copy);
     // Gives tile i what it should hold after `work`, done to `box` of it.
     void addWork(int i, std::uint64_t logical, const Work& work, const TileBox& box);
-    void afterChange(Tile& t, bool waited);
+    // Counts the tiles that wait; once none does, the work lists start over. Inline: every tile a
+    // fill or a copy touches comes through here.
+    void afterChange(Tile& t, bool waited) {
+        waiting_ += static_cast<size_t>(t.waits()) - static_cast<size_t>(waited);
+        if (waiting_ == 0) {
+            work_.clear();
+            saved_.clear();
+        }
+    }
     // A tile that a write touches, and where.
     struct TilePart {
         int index;

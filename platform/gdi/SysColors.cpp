@@ -1,6 +1,7 @@
 // System colours of the classic light desktop theme, and their stock brushes.
 #include <array>
 
+#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/GdiObject.h"
 
 namespace {
@@ -8,6 +9,7 @@ namespace {
 struct SysColors {
     std::array<COLORREF, COLOR_COUNT> colors{};
     std::array<HBRUSH, COLOR_COUNT> brushes{};
+    std::uint64_t changes = 0;
 
     SysColors() {
         const COLORREF face = RGB(212, 208, 200), shadow = RGB(128, 128, 128), white = RGB(255, 255, 255);
@@ -53,6 +55,10 @@ bool Valid(int index) {
 
 }  // namespace
 
+std::uint64_t plat::SysColorChanges() {
+    return Sys().changes;
+}
+
 COLORREF GetSysColor(int index) {
     return Valid(index) ? Sys().colors[index] : 0;
 }
@@ -64,6 +70,7 @@ HBRUSH GetSysColorBrush(int index) {
 void plat::SetSysColor(int index, COLORREF color) {
     if (!Valid(index)) return;
     Sys().colors[index] = color;
+    ++Sys().changes;
     // The brush keeps its handle and takes the new colour, as system brushes do.
     if (auto* b = plat::gdi::Find<plat::gdi::BrushData>(Sys().brushes[index])) b->color = color;
 }

@@ -1,6 +1,8 @@
 // Window frames: which parts a window's styles give it, and where the close box sits. The theme
 // draws them: dialog borders, the caption bar with its close box, and the borders of child windows
 // (sunken client edge, static edge, plain border).
+#include "platform/gdi/Hash64.h"
+#include "platform/win/PaintCache.h"
 #include "platform/win/WinInternal.h"
 #include "platform/win/controls/Theme.h"
 
@@ -29,12 +31,20 @@ void PaintNonClient(HWND hwnd) {
         RECT box = CloseBoxRect(w);
         if (!IsRectEmpty(&box)) theme::CloseBox(dc, box);
     } else {
-        if ((w->style & WS_DLGFRAME) || (w->exStyle & WS_EX_DLGMODALFRAME))
-            r = theme::DialogBorder(dc, r);
-        else if (w->style & WS_BORDER)
-            r = theme::PlainBorder(dc, r);
-        if (w->exStyle & WS_EX_CLIENTEDGE) r = theme::ClientEdge(dc, r);
-        if (w->exStyle & WS_EX_STATICEDGE) theme::StaticEdge(dc, r);
+        // The borders depend on the styles and the size only: a page repainted as a whole gets
+        // its children's borders back by copy.
+        const DWORD styles = w->style & (WS_DLGFRAME | WS_BORDER);
+        const DWORD exStyles = w->exStyle & (WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE);
+        Hash64 key('N');
+        key.mix2(styles, exStyles).mix2(std::uint32_t(r.right), std::uint32_t(r.bottom));
+        PaintFrameThroughCache(w, dc, key.value(), [&] {
+            if (styles & WS_DLGFRAME || exStyles & WS_EX_DLGMODALFRAME)
+                r = theme::DialogBorder(dc, r);
+            else if (styles & WS_BORDER)
+                r = theme::PlainBorder(dc, r);
+            if (exStyles & WS_EX_CLIENTEDGE) r = theme::ClientEdge(dc, r);
+            if (exStyles & WS_EX_STATICEDGE) theme::StaticEdge(dc, r);
+        });
     }
     ReleaseDC(hwnd, dc);
 }

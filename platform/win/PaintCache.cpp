@@ -46,7 +46,7 @@ private:
 // The standard controls whose paint only draws and asks the parent for colours. An owner-drawn
 // button has its parent draw it, which may do anything.
 bool PaintIsSelfContained(const Window& w) {
-    static constexpr std::string_view kClasses[] = {"Static",    "Button",         "Edit",
+    static constexpr std::string_view kClasses[] = {"Static",   "Button",    "Edit",
                                                     "ComboBox", "ScrollBar", "SysTabControl32"};
     bool known = false;
     for (std::string_view c : kClasses)
@@ -59,19 +59,28 @@ bool Cacheable(Window* w) {
     return w && w->isChild() && !ActiveRecorder() && PaintIsSelfContained(*w) && w->topLevel()->surface;
 }
 
-void Keep(Window* w, std::uint64_t signature, PaintProbe& capture, int ownPaints) {
+// The pixels `capture` saw set, kept in `slot` under `signature`, within the budget.
+void Keep(Window* w, std::shared_ptr<PaintMemo>& slot, std::uint64_t signature, PaintProbe& capture,
+          int ownPaints) {
     const Region& drawn = capture.drawn();
     size_t bytes = 0;
     drawn.forEachRect([&](int l, int t, int r, int b) { bytes += 4 * size_t(r - l) * size_t(b - t); });
-    w->paintMemo.reset();
+    slot.reset();
     if (bytes == 0 || HeldBytes() + bytes > kBudgetBytes) return;
     auto memo = std::make_shared<PaintMemo>();
     memo->signature = signature;
+    memo->look = capture.lookKey();
     memo->pixels = w->topLevel()->surface->save(drawn, signature);
     memo->bytes = bytes;
     memo->ownPaints = ownPaints;
     HeldBytes() += bytes;
-    w->paintMemo = std::move(memo);
+    slot = std::move(memo);
+}
+
+// Runs `paint` watched by `probe`: BeginPaint of `w` hands the probe to the context.
+LRESULT RunWatched(Window* w, PaintProbe& probe, const std::function<LRESULT()>& paint) {
+    RunScope run(w, &probe);
+    return paint();
 }
 
 // Lets the pixels go, keeping count of the control's own paints.
@@ -102,7 +111,7 @@ PaintCacheCounts PaintCacheCount() {
     return Counts();
 }
 
-LRESULT PaintThroughCache(HWND hwnd, const std::function<LRESULT()>& paint) {
+LRESULT PaintThroughCache(HWND hwnd, const std::function<LRESULT()>& paint, bool describes) {
     Window* w = FromHandle(hwnd);
     if (!Cacheable(w)) return paint();
     auto keep = Retain(hwnd);
@@ -118,17 +127,17 @@ LRESULT PaintThroughCache(HWND hwnd, const std::function<LRESULT()>& paint) {
         if (memo->pixels) Forget(*memo);
         return paint();
     }
-    // A control painted over by its parent most likely draws what it drew before: a signing run
-    // finds out.
+    // A control painted over by its parent most likely draws what it drew before: its look, or a
+    // signing run, finds out.
     if (!own && memo && memo->pixels) {
-        PaintProbe sign(PaintProbe::Mode::Sign);
-        {
-            RunScope run(w, &sign);
-            result = paint();
-        }
+        const bool byLook = describes && memo->look != 0;
+        PaintProbe probe(byLook ? PaintProbe::Mode::Describe : PaintProbe::Mode::Sign);
+        result = RunWatched(w, probe, paint);
         // A handler that did not begin a paint drew nothing to sign: what it did is done.
-        if (w->destroyed || !sign.used()) return result;
-        if (sign.cacheable() && memo->signature == sign.signature() && w->topLevel()->surface->restore(memo->pixels)) {
+        if (w->destroyed || !probe.used()) return result;
+        const bool same = byLook ? probe.lookKey() == memo->look
+                                 : probe.cacheable() && memo->signature == probe.signature();
+        if (same && w->topLevel()->surface->restore(memo->pixels)) {
             // What BeginPaint and EndPaint would have done besides drawing.
             w->needsPaint = false;
             w->needsErase = false;
@@ -141,16 +150,37 @@ LRESULT PaintThroughCache(HWND hwnd, const std::function<LRESULT()>& paint) {
 
     const int ownPaints = own && memo ? memo->ownPaints + 1 : 0;
     PaintProbe capture(PaintProbe::Mode::Capture);
-    {
-        RunScope run(w, &capture);
-        result = paint();
-    }
+    result = RunWatched(w, capture, paint);
     if (w->destroyed) return result;
     if (capture.used() && capture.cacheable())
-        Keep(w, capture.signature(), capture, ownPaints);
+        Keep(w, w->paintMemo, capture.signature(), capture, ownPaints);
     else
         w->paintMemo.reset();
     return result;
+}
+
+void PaintFrameThroughCache(Window* w, HDC dc, std::uint64_t key, const std::function<void()>& draw) {
+    if (!w->isChild() || ActiveRecorder() || !w->topLevel()->surface) {
+        draw();
+        return;
+    }
+    Hash64 look(key);
+    MixDrawingState(dc, nullptr, look);
+    const std::uint64_t frameKey = look.value();
+    if (PaintMemo* memo = w->frameMemo.get();
+        memo && memo->look == frameKey && w->topLevel()->surface->restore(memo->pixels))
+        return;
+    PaintProbe capture(PaintProbe::Mode::Capture);
+    SetPaintProbe(dc, &capture);
+    capture.markUsed();
+    draw();
+    SetPaintProbe(dc, nullptr);
+    if (capture.cacheable()) {
+        Keep(w, w->frameMemo, capture.signature(), capture, 0);
+        if (w->frameMemo) w->frameMemo->look = frameKey;
+    } else {
+        w->frameMemo.reset();
+    }
 }
 
 }  // namespace plat

@@ -8,6 +8,9 @@
 // longer holds them. Otherwise the paint runs again for real, its pixels are kept, and so is the
 // signature.
 //
+// A control that can describe its look (PaintProbe.h) is not signed: its paint handler only makes
+// the look, asking its parent for colours as its paint does, and equal looks put the pixels back.
+//
 // A control that keeps repainting itself (the field being typed into) without ever being repainted
 // by copy stops keeping its pixels until its parent repaints it again.
 //
@@ -27,6 +30,7 @@ namespace plat {
 
 struct PaintMemo {
     std::uint64_t signature = 0;
+    std::uint64_t look = 0;                     // the look of the paint, 0 unknown
     std::shared_ptr<const SavedPixels> pixels;  // the pixels the paint set; none while not kept
     size_t bytes = 0;
     int hits = 0;       // repaints by copy since the pixels were kept
@@ -34,8 +38,14 @@ struct PaintMemo {
     ~PaintMemo();
 };
 
-// Handles WM_PAINT of a standard control: `paint` runs its handler.
-LRESULT PaintThroughCache(HWND hwnd, const std::function<LRESULT()>& paint);
+// Handles WM_PAINT of a standard control: `paint` runs its handler. `describes`: the handler makes
+// the control's look when its probe describes.
+LRESULT PaintThroughCache(HWND hwnd, const std::function<LRESULT()>& paint, bool describes);
+
+// Paints the frame of a child window (the borders its styles give it) on `dc`, a context of the
+// whole window: `draw` draws it. `key` tells everything the frame's pixels depend on besides the
+// context's place and clip; a frame painted again with the same key is put back by copy.
+void PaintFrameThroughCache(Window* w, HDC dc, std::uint64_t key, const std::function<void()>& draw);
 
 // The probe BeginPaint gives the context of `w`'s paint, or null.
 PaintProbe* ProbeForPaint(Window* w);

@@ -24,11 +24,18 @@ RECT Offset(RECT r, POINT o) {
 // The part of the top-level surface that w's client area may draw on: its client rectangle cut by
 // every ancestor's client rectangle.
 RECT VisibleClientOnSurface(plat::Window* w) {
-    RECT clip = Offset(w->clientRect(), w->clientOriginOnSurface());
-    for (plat::Window* a = w->isChild() ? w->parent : nullptr; a; a = a->isChild() ? a->parent : nullptr)
-        clip = Intersect(clip, Offset(a->clientRect(), a->clientOriginOnSurface()));
     if (!IsWindowVisible(w)) return RECT{};
-    return clip;
+    // One walk up: the rectangle moves into each parent's client coordinates and is cut there.
+    RECT clip = w->clientRect();
+    plat::Window* c = w;
+    for (; c->isChild() && c->parent; c = c->parent) {
+        RECT in = c->nonClientInsets();
+        clip = Intersect(Offset(clip, POINT{c->rect.left + in.left, c->rect.top + in.top}),
+                         c->parent->clientRect());
+        if (IsRectEmpty(&clip)) return RECT{};
+    }
+    RECT in = c->nonClientInsets();  // the top level's client area starts inside its frame
+    return Offset(clip, POINT{in.left, in.top});
 }
 
 std::string TargetName(plat::Window* w) {

@@ -39,9 +39,12 @@ std::unordered_map<Window*, std::shared_ptr<Window>>& Live() {
 // again and again (a paint asks for its window, its parent and its top level many times). A window
 // leaves the cache when it leaves the live set.
 struct LookupCache {
-    static constexpr size_t kSlots = 16;
-    Window* slots[kSlots] = {};
-    static size_t slotOf(const Window* w) { return (reinterpret_cast<std::uintptr_t>(w) >> 6) % kSlots; }
+    static constexpr int kBits = 6;
+    Window* slots[1 << kBits] = {};
+    // Windows are allocated alike, a fixed distance apart: a multiplicative hash spreads them.
+    static size_t slotOf(const Window* w) {
+        return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(w) * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+    }
     void forget(const Window* w) {
         if (slots[slotOf(w)] == w) slots[slotOf(w)] = nullptr;
     }
@@ -134,6 +137,8 @@ Window* FromHandle(HWND hwnd) {
 
 std::shared_ptr<Window> Retain(HWND hwnd) {
     if (!hwnd) return nullptr;
+    // A cached window is live.
+    if (Lookups().slots[LookupCache::slotOf(hwnd)] == hwnd) return hwnd->shared_from_this();
     auto& live = Live();
     auto it = live.find(hwnd);
     return it == live.end() ? nullptr : it->second;

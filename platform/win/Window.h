@@ -51,6 +51,7 @@ public:
     RECT updateRect{};
     bool invalidatedItself = false;  // since its last paint: its own look changed, not only its parent's
     std::shared_ptr<PaintMemo> paintMemo;  // the last paint of a standard control (PaintCache.h)
+    std::shared_ptr<PaintMemo> frameMemo;  // the last paint of a child's frame (PaintCache.h)
 
     // Top-level windows own the surface their tree draws onto. It is made when something first
     // draws (a dialog is sized to its contents before it paints), dropped when the window changes

@@ -248,6 +248,22 @@ void Button::paint(HDC dc, const RECT& client) {
     }
 }
 
+// An owner-drawn button shows whatever its parent draws.
+UINT Button::colourQuery() const {
+    switch (kind()) {
+        case Kind::Push:
+            return WM_CTLCOLORBTN;
+        case Kind::OwnerDraw:
+            return kNoLook;
+        default:
+            return WM_CTLCOLORSTATIC;
+    }
+}
+
+void Button::mixLook(Hash64& look) const {
+    look.mix2(check_, pushed_);
+}
+
 void Button::drawOwnerDrawn(HDC dc, const RECT& client) {
     HBRUSH brush = parentBrush(WM_CTLCOLORBTN, dc);
     FillRect(dc, &client, brush);

@@ -40,6 +40,8 @@ private:
     void setPushed(bool pushed);
     LRESULT dialogCode(const MSG* msg) override;
     void paint(HDC dc, const RECT& client) override;
+    UINT colourQuery() const override;
+    void mixLook(Hash64& look) const override;
     void drawOwnerDrawn(HDC dc, const RECT& client);
 
     UINT check_ = BST_UNCHECKED;

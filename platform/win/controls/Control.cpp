@@ -1,5 +1,6 @@
 #include "platform/win/controls/Control.h"
 
+#include "platform/gdi/DeviceContext.h"
 #include "platform/win/PaintCache.h"
 
 namespace plat::controls {
@@ -13,11 +14,8 @@ LRESULT Control::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_ERASEBKGND:
             return 1;
-        case WM_PAINT: {
-            PaintScope ps(hwnd_);
-            if (ps.dc()) paint(ps.dc(), ps.client());
-            return 0;
-        }
+        case WM_PAINT:
+            return onPaint();
         case WM_ENABLE:
             invalidate();
             return 0;
@@ -26,6 +24,36 @@ LRESULT Control::handle(UINT msg, WPARAM wp, LPARAM lp) {
         default:
             return defaultProc(msg, wp, lp);
     }
+}
+
+// A describing probe only wants the look: the parent is asked for colours as the paint would ask,
+// and nothing is drawn. A capturing one takes the look down beside the drawing.
+LRESULT Control::onPaint() {
+    PaintScope ps(hwnd_);
+    if (!ps.dc()) return 0;
+    PaintProbe* probe = describesLook() ? ProbeForPaint(window()) : nullptr;
+    if (probe && probe->signing() && !probe->describing()) probe = nullptr;
+    const UINT query = probe ? colourQuery() : 0;
+    if (probe && query == 0) MixDrawingState(ps.dc(), nullptr, probe->look());
+    if (probe && probe->describing()) {
+        if (query != 0) parentBrush(query, ps.dc());
+    } else {
+        paint(ps.dc(), ps.client());
+    }
+    if (!probe || !alive()) return 0;
+    // A paint that asked otherwise than the control says cannot be described.
+    if (probe->colourQueries != (query != 0 ? 1 : 0)) probe->lookUnknown();
+    mixWindowLook(probe->look(), ps.client());
+    mixLook(probe->look());
+    probe->lookTaken();
+    return 0;
+}
+
+void Control::mixWindowLook(Hash64& look, const RECT& client) const {
+    const Window* w = window();
+    look.mixBytes(w->text.data(), w->text.size());
+    look.mix2(w->style, w->exStyle).mix2(enabled(), focused());
+    look.mixRect(client);
 }
 
 LRESULT Control::dialogCode(const MSG*) {
@@ -62,6 +90,12 @@ HBRUSH Control::parentBrush(UINT ctlColorMsg, HDC dc) {
     if (!brush)
         brush = reinterpret_cast<HBRUSH>(DefWindowProcA(hwnd_, ctlColorMsg, reinterpret_cast<WPARAM>(dc),
                                                         reinterpret_cast<LPARAM>(hwnd_)));
+    // The answer is part of the look, with whatever the parent set on the context.
+    if (PaintProbe* probe = alive() ? ProbeForPaint(window()) : nullptr) {
+        ++probe->colourQueries;
+        probe->look().mix(ctlColorMsg);
+        MixDrawingState(dc, brush, probe->look());
+    }
     return brush;
 }
 
@@ -99,7 +133,9 @@ LRESULT DispatchToControl(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp,
     bool release = msg == WM_LBUTTONUP || msg == WM_KEYUP;
     if (IsInputMessage(msg) && !release && (!w->isEnabledSelf() || !IsWindowVisible(hwnd))) return 0;
     std::shared_ptr<Control> keep = holder->control;
-    if (msg == WM_PAINT) return PaintThroughCache(hwnd, [&] { return keep->handle(msg, wp, lp); });
+    if (msg == WM_PAINT)
+        return PaintThroughCache(
+            hwnd, [&] { return keep->handle(msg, wp, lp); }, keep->describesLook());
     return keep->handle(msg, wp, lp);
 }
 

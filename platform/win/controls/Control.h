@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/gdi/Hash64.h"
 #include "platform/win/ModalLoop.h"
 #include "platform/win/Window.h"
 
@@ -30,11 +31,22 @@ public:
     int id() const { return GetDlgCtrlID(hwnd_); }
     bool focused() const { return GetFocus() == hwnd_; }
     bool enabled() const { return IsWindowEnabled(hwnd_) != FALSE; }
+    // True when the control can describe its look (below), so that the paint cache need not sign
+    // its drawing.
+    bool describesLook() const { return colourQuery() != kNoLook; }
 
 protected:
     // Draws the whole client area, (0, 0, width, height), with the control's font selected. A
     // control paints every pixel it owns, so its background is never erased first.
     virtual void paint(HDC dc, const RECT& client) = 0;
+    // The look of a paint is a hash of everything that decides its pixels: the colours the parent
+    // answers (with the context's state after the answer), the window's text, style, enabling,
+    // focus and size, and what mixLook adds. A control that has one says which colour message its
+    // paint sends (WM_CTLCOLOR*, 0 none); kNoLook (the default) when it cannot tell.
+    static constexpr UINT kNoLook = ~0u;
+    virtual UINT colourQuery() const { return kNoLook; }
+    // Mixes the control's own state that its paint reads.
+    virtual void mixLook(Hash64& look) const { (void)look; }
     // The answer to WM_GETDLGCODE; `msg` is the message the dialog manager asks about, or null.
     virtual LRESULT dialogCode(const MSG* msg);
 
@@ -50,6 +62,9 @@ protected:
     void invalidate() { InvalidateRect(hwnd_, nullptr, TRUE); }
 
 private:
+    LRESULT onPaint();
+    void mixWindowLook(Hash64& look, const RECT& client) const;
+
     HWND hwnd_;
 };
 

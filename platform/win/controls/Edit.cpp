@@ -596,6 +596,16 @@ void Edit::syncCaret() {
 
 // ---- painting ------------------------------------------------------------------------------------
 
+UINT Edit::colourQuery() const {
+    return readOnly() || !enabled() ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
+}
+
+// The text is the window's; the selection, the caret and the layout decide where it shows.
+void Edit::mixLook(Hash64& look) const {
+    look.mix2(std::uint32_t(anchor_), std::uint32_t(caret_)).mix(CaretBlinkShown(hwnd()));
+    layout_.mixLook(look);
+}
+
 void Edit::paint(HDC dc, const RECT& client) {
     bool disabled = !enabled();
     // Read-only and disabled edits ask for the colours of a static.

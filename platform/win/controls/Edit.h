@@ -34,6 +34,8 @@ private:
     void onDoubleClick(POINT p);
     void onContextMenu(LPARAM screenPoint);
     void paint(HDC dc, const RECT& client) override;
+    UINT colourQuery() const override;
+    void mixLook(Hash64& look) const override;
     LRESULT onSetText(const char* text);
     LRESULT onGetSel(WPARAM wp, LPARAM lp) const;
     void onSetSel(long start, long end);

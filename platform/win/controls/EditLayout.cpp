@@ -51,6 +51,11 @@ FontMetrics& EditLayout::metrics() {
     return *metrics_;
 }
 
+void EditLayout::mixLook(Hash64& look) const {
+    look.mixBytes(lines_.data(), lines_.size() * sizeof(Line));
+    look.mix2(std::uint32_t(firstLine_), std::uint32_t(scrollX_)).mixRect(formatRect());
+}
+
 RECT EditLayout::formatRect() const {
     RECT c{};
     GetClientRect(hwnd_, &c);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/Hash64.h"
 #include "platform/win/Window.h"
 
 namespace plat::controls {
@@ -54,6 +55,9 @@ public:
     // while text is hidden at the left.
     void scrollToShow(size_t pos);
     void resetScroll();  // the first line at the top, the text's start at the left
+
+    // Mixes where the lines break, the scrolling and the format rectangle into a control's look.
+    void mixLook(Hash64& look) const;
 
 private:
     const std::string& text() const;

@@ -88,6 +88,11 @@ LRESULT Static::onMouse(UINT msg, WPARAM wp, LPARAM lp) {
     return SendMessageA(parent, msg, wp, MAKELPARAM(p.x, p.y));
 }
 
+// Everything a static shows comes from its style, text and size.
+UINT Static::colourQuery() const {
+    return isText() ? WM_CTLCOLORSTATIC : 0;
+}
+
 void Static::paint(HDC dc, const RECT& client) {
     if (isText()) {
         HBRUSH brush = parentBrush(WM_CTLCOLORSTATIC, dc);

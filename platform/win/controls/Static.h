@@ -19,6 +19,7 @@ private:
     bool isText() const;
     UINT textFormat() const;
     void paint(HDC dc, const RECT& client) override;
+    UINT colourQuery() const override;
     LRESULT dialogCode(const MSG* msg) override;
     LRESULT onMouse(UINT msg, WPARAM wp, LPARAM lp);
 };

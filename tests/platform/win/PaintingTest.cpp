@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -128,6 +129,7 @@ TEST(Painting, ChildRedrawnBeforeItsParentsPendingRepaintIsPaintedAgainAfterIt) 
 // The gallery, with a parent that can colour one label's text, as a page shows a value in red
 // while it is invalid.
 bool g_redLabel = false;
+std::map<UINT, int> g_colourQueries;  // WM_CTLCOLOR* the gallery was sent, by message
 
 bool IsColouredLabel(HWND control) {
     char text[16] = {};
@@ -136,6 +138,7 @@ bool IsColouredLabel(HWND control) {
 }
 
 LRESULT ColouringGalleryProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg >= WM_CTLCOLOREDIT && msg <= WM_CTLCOLORSTATIC) ++g_colourQueries[msg];
     if (msg == WM_CTLCOLORSTATIC && g_redLabel && IsColouredLabel(reinterpret_cast<HWND>(lp))) {
         SetTextColor(reinterpret_cast<HDC>(wp), RGB(255, 0, 0));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
@@ -174,10 +177,12 @@ struct Gallery {
 TEST(PaintCache, PagesRepaintedByCopyLookAsIfEveryControlHadPaintedAgain) {
     Gallery g;
     HWND edit = GetDlgItem(g.dlg, kGalleryEdit);
+    const COLORREF textColour = GetSysColor(COLOR_BTNTEXT);
     // Each change, then a repaint of the whole page by copy, and one with every control painting.
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"nothing", [] {}},
-        {"typing", [&] {
+        {"typing",
+         [&] {
              SetFocus(edit);
              SendMessageA(edit, WM_CHAR, 'x', 0);
          }},
@@ -187,7 +192,22 @@ TEST(PaintCache, PagesRepaintedByCopyLookAsIfEveryControlHadPaintedAgain) {
         {"disabling", [&] { EnableWindow(edit, FALSE); }},
         {"the parent's colour", [] { g_redLabel = true; }},
         {"a moved control", [&] { SetWindowPos(edit, nullptr, 30, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
-        {"a drawing over a control", [&] {
+        {"a resized control", [&] { SetWindowPos(edit, nullptr, 0, 0, 70, 18, SWP_NOMOVE | SWP_NOZORDER); }},
+        {"a selection",
+         [&] {
+             SetFocus(edit);
+             SendMessageA(edit, EM_SETSEL, 0, 2);
+         }},
+        {"a system colour", [] { plat::SetSysColor(COLOR_BTNTEXT, RGB(0, 0, 128)); }},
+        {"a drawing over a border",
+         [&] {
+             HDC dc = GetWindowDC(edit);
+             RECT all{0, 0, 1000, 1000};
+             FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+             ReleaseDC(edit, dc);
+         }},
+        {"a drawing over a control",
+         [&] {
              HWND check = GetDlgItem(g.dlg, kGalleryCheckBorder);
              HDC dc = GetDC(check);
              RECT all{0, 0, 1000, 1000};
@@ -202,6 +222,7 @@ TEST(PaintCache, PagesRepaintedByCopyLookAsIfEveryControlHadPaintedAgain) {
         std::vector<COLORREF> painted = g.repainted(true);
         EXPECT_TRUE(byCopy == painted) << "after " << what;
     }
+    plat::SetSysColor(COLOR_BTNTEXT, textColour);
 }
 
 TEST(PaintCache, OnlyWhatChangedPaintsAgain) {
@@ -221,6 +242,22 @@ TEST(PaintCache, OnlyWhatChangedPaintsAgain) {
     g.repainted();
     after = plat::PaintCacheCount();
     EXPECT_EQ(after.paints - before.paints - (after.copies - before.copies), 2u);
+}
+
+// Controls repainted by copy still ask their parent for colours, once each, as when they paint.
+TEST(PaintCache, RepaintsByCopyAskTheParentForColoursAsPaintsDo) {
+    Gallery g;
+    g.repainted();
+    g_colourQueries.clear();
+    g.repainted(true);
+    const std::map<UINT, int> painting = g_colourQueries;
+    g_colourQueries.clear();
+    plat::PaintCacheCounts before = plat::PaintCacheCount();
+    g.repainted();
+    plat::PaintCacheCounts after = plat::PaintCacheCount();
+    ASSERT_EQ(after.copies - before.copies, after.paints - before.paints);  // all by copy
+    EXPECT_FALSE(painting.empty());
+    EXPECT_EQ(g_colourQueries, painting);
 }
 
 TEST(PaintCache, ADrawingThroughGetDCIsPaintedOverByTheNextRepaint) {
