@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/DcObject.h"
+#include "platform/gdi/Surface.h"
 
 namespace plat::gdi {
 
@@ -35,19 +36,47 @@ public:
     ~SpanFill();
     SpanFill(const SpanFill&) = delete;
     SpanFill& operator=(const SpanFill&) = delete;
-    void add(int left, int top, int right, int bottom);
+    void add(int left, int top, int right, int bottom) {
+        if (!plain_) {
+            addWatched(left, top, right, bottom);
+            return;
+        }
+        // The usual case, kept short: a solid fill under a rectangular clip that no probe watches.
+        left = std::max<int>(left, simpleClip_.left);
+        top = std::max<int>(top, simpleClip_.top);
+        right = std::min<int>(right, simpleClip_.right);
+        bottom = std::min<int>(bottom, simpleClip_.bottom);
+        if (left >= right || top >= bottom) return;
+        if (!gathered(left, top, right, bottom)) {
+            putLarge(RECT{left, top, right, bottom});
+            return;
+        }
+        small_[smallCount_++] = RECT{left, top, right, bottom};
+        if (smallCount_ == kMaxSmall) flushSmall();
+    }
     void add(const RECT& r) { add(r.left, r.top, r.right, r.bottom); }
     // Names what decides the rectangles that will be added (a hash of the shape, the clip aside),
     // so that the surface need not hash each of them.
     void describe(std::uint64_t op);
 
 private:
+    // Rectangles inside one tile or one pixel thick (a run of a line, a row of a shape) are gathered
+    // and written at once. Larger ones are surface fills, which wait in their tiles, where a later
+    // fill can hide them.
+    static bool gathered(int x0, int y0, int x1, int y1) {
+        constexpr int kTile = Surface::kTile;
+        return y1 - y0 == 1 || x1 - x0 == 1 ||
+               (x0 / kTile == (x1 - 1) / kTile && y0 / kTile == (y1 - 1) / kTile);
+    }
+    void addWatched(int left, int top, int right, int bottom);
     void put(int x0, int y0, int x1, int y1);  // inside the clip
+    void putLarge(const RECT& r);
     void flushSmall();
 
     DcObject& dc_;
     BrushData brush_;
     bool active_ = false;
+    bool plain_ = false;             // solid, straight into the image, simple clip, no probe
     Hash64* sign_ = nullptr;         // a probe watches: rectangles are signed
     bool signOnly_ = false;          // and only signed
     PaintProbe* capture_ = nullptr;  // capturing: rectangles set are noted
