@@ -1,5 +1,8 @@
 // Pixel conventions of the raster back end where pages rely on them: which pixels a shape covers,
 // no anti-aliasing, clipping and the viewport origin.
+#include <cstdlib>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "tests/platform/gdi/GdiFixture.h"
@@ -68,6 +71,44 @@ TEST_F(GdiRaster, LineToLeavesOutItsLastPixelAndMovesTheCurrentPosition) {
     MoveToEx(dc, 0, 0, &pos);
     EXPECT_EQ(pos.x, 14);
     EXPECT_EQ(pos.y, 14);
+}
+
+// Step i of a line from a to b (L steps along its major axis, A along the other) is at minor
+// offset floor((2 i A + L) / 2L). Lines in every direction, steep and flat, partly outside the
+// clip and the surface, set exactly those pixels that fall inside the clip.
+TEST_F(GdiRaster, SolidLinesSetThePixelsOfTheSteppingRuleInEveryDirection) {
+    const RECT clip{5, 4, 58, 44};
+    make(64, 48, {}, clip);
+    const POINT ends[][2] = {{{10, 10}, {50, 17}},  {{50, 17}, {10, 10}}, {{30, 2}, {34, 46}},
+                             {{34, 46}, {30, 2}},   {{7, 40}, {40, 7}},   {{40, 7}, {7, 40}},
+                             {{-20, 30}, {90, 12}}, {{20, -9}, {45, 70}}, {{3, 20}, {61, 21}},
+                             {{12, 5}, {13, 43}},   {{6, 6}, {57, 43}},   {{20, 20}, {20, 20}}};
+    for (const auto& [a, b] : ends) {
+        surface->fill(kPaper);
+        HPEN pen = CreatePen(PS_SOLID, 1, kRed);
+        HGDIOBJ old = SelectObject(dc, pen);
+        MoveToEx(dc, a.x, a.y, nullptr);
+        LineTo(dc, b.x, b.y);
+        SelectObject(dc, old);
+        DeleteObject(pen);
+
+        const long long dx = b.x - a.x, dy = b.y - a.y;
+        const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+        const long long len = std::max(std::llabs(dx), std::llabs(dy)), minor = xMajor ? dy : dx;
+        std::set<std::pair<int, int>> expected;
+        for (long long i = 0; i < len; ++i) {
+            long long m = (xMajor ? dx : dy) > 0 ? i : -i;
+            long long n = (2 * i * std::llabs(minor) + len) / (2 * len) * (minor < 0 ? -1 : 1);
+            int x = static_cast<int>(xMajor ? a.x + m : a.x + n),
+                y = static_cast<int>(xMajor ? a.y + n : a.y + m);
+            if (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom) expected.insert({x, y});
+        }
+        std::set<std::pair<int, int>> drawn;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (at(x, y) == kRed) drawn.insert({x, y});
+        EXPECT_EQ(drawn, expected) << a.x << "," << a.y << " to " << b.x << "," << b.y;
+    }
 }
 
 TEST_F(GdiRaster, StyledPensLeaveGapsFilledWithTheBackgroundWhenOpaque) {
