@@ -51,6 +51,15 @@ public:
             putLarge(RECT{left, top, right, bottom});
             return;
         }
+        if (smallCount_ > 0) {
+            // The row below the last one with the same span (the sides of a circle): one taller
+            // rectangle.
+            RECT& last = small_[smallCount_ - 1];
+            if (last.bottom == top && last.left == left && last.right == right && bottom - top == 1) {
+                last.bottom = bottom;
+                return;
+            }
+        }
         small_[smallCount_++] = RECT{left, top, right, bottom};
         if (smallCount_ == kMaxSmall) flushSmall();
     }
