@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <span>
 
 namespace plat::gdi {
@@ -148,15 +149,14 @@ void StrokeWide(DcObject& dc, const std::vector<POINT>& points, bool closed, con
 // them as they close: drawn runs in the pen's colour, gaps in the background colour when opaque.
 class RunCollector {
 public:
-    // `op`: a hash of everything that decides the line's pixels.
-    // `dashed`: the pen leaves gaps, which an opaque background fills.
+    // `op`: a hash of everything that decides the line's pixels. `dashed`: the pen leaves gaps,
+    // which an opaque background fills; other gaps are not drawn.
     RunCollector(DcObject& dc, bool xMajor, COLORREF color, bool dashed, std::uint64_t op)
-        : xMajor_(xMajor),
-          on_(dc, BrushData{BS_SOLID, color, 0}, false),
-          off_(dc, BrushData{dashed && dc.state.bkMode == OPAQUE ? BS_SOLID : BS_NULL, dc.state.bkColor, 0},
-               false) {
+        : xMajor_(xMajor), on_(dc, BrushData{BS_SOLID, color, 0}, false) {
         on_.describe(Hash64::Of(op, 1));
-        off_.describe(Hash64::Of(op, 2));
+        if (!dashed || dc.state.bkMode != OPAQUE) return;
+        off_.emplace(dc, BrushData{BS_SOLID, dc.state.bkColor, 0}, false);
+        off_->describe(Hash64::Of(op, 2));
     }
     ~RunCollector() { flush(); }
     void pixel(long long major, long long minor, bool on) {
@@ -172,7 +172,8 @@ public:
     }
     void flush() {
         if (!open_) return;
-        add(drawn_ ? on_ : off_, std::min(first_, last_), std::max(first_, last_) + 1, minor_);
+        if (drawn_ || off_)
+            add(drawn_ ? on_ : *off_, std::min(first_, last_), std::max(first_, last_) + 1, minor_);
         open_ = false;
     }
     // A drawn run [lo, hi) along the major axis at `minor` (inside the surface), straight from a
@@ -186,7 +187,8 @@ private:
     }
 
     bool xMajor_;
-    SpanFill on_, off_;
+    SpanFill on_;
+    std::optional<SpanFill> off_;
     bool open_ = false, drawn_ = true;
     long long first_ = 0, last_ = 0, minor_ = 0;
 };
