@@ -299,7 +299,8 @@ void SpanFill::describe(std::uint64_t op) {
 
 void SpanFill::flushSmall() {
     if (smallCount_ == 0) return;
-    dc_.surface()->fillRects({small_, smallCount_}, pixel_, op_ ? Hash64::Of(op_, ++flushes_) : 0);
+    dc_.surface()->fillRects({small_, smallCount_}, pixel_,
+                             op_ ? Hash64(Hash64::Of(op_, ++flushes_)).mix(kept_.value()).value() : 0);
     smallCount_ = 0;
 }
 

@@ -69,13 +69,19 @@ public:
     void describe(std::uint64_t op);
 
 private:
-    // Rectangles inside one tile or one pixel thick (a run of a line, a row of a shape) are gathered
-    // and written at once. Larger ones are surface fills, which wait in their tiles, where a later
-    // fill can hide them.
-    static bool gathered(int x0, int y0, int x1, int y1) {
-        constexpr int kTile = Surface::kTile;
-        return y1 - y0 == 1 || x1 - x0 == 1 ||
-               (x0 / kTile == (x1 - 1) / kTile && y0 / kTile == (y1 - 1) / kTile);
+    // Rectangles inside one tile (a run of a line, a row of a small shape) are gathered and written
+    // at once. Other rectangles are surface fills, which wait in their tiles, where a later fill
+    // can hide them and a repaint that brings back what is there drops them; but the one pixel
+    // thick ones of fills that describe themselves (the rows of shapes, which are many) are
+    // gathered too where no work waits in their tiles, so there is nothing to keep waiting.
+    bool gathered(int x0, int y0, int x1, int y1) {
+        // Inside one tile: the coordinates are inside the clip, so not negative.
+        if (((x0 ^ (x1 - 1)) | (y0 ^ (y1 - 1))) < Surface::kTile) return true;
+        if (op_ == 0 || (y1 - y0 != 1 && x1 - x0 != 1)) return false;
+        const RECT r{x0, y0, x1, y1};
+        if (!dc_.surface()->waits(r)) return true;
+        kept_.mixRect(r);  // the gathered rectangles are the described ones less these
+        return false;
     }
     void addWatched(int left, int top, int right, int bottom);
     void put(int x0, int y0, int x1, int y1);  // inside the clip
@@ -102,6 +108,7 @@ private:
     };
     size_t smallCount_ = 0;
     std::uint64_t op_ = 0;  // describe's hash with the clip's, 0 none
+    Hash64 kept_;           // the described rectangles left to wait in their tiles
     std::uint32_t flushes_ = 0;
     RECT bounds_{};
 };

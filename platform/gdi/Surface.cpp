@@ -313,6 +313,13 @@ void Surface::fillRect(const RECT& r, std::uint32_t argb) {
     compact();
 }
 
+bool Surface::waits(const RECT& r) const {
+    if (waiting_ == 0) return false;
+    bool any = false;
+    forTiles(r, [&](int i, const RECT&, const RECT&) { any = any || tiles_[i].waits(); });
+    return any;
+}
+
 void Surface::beginWrite(const RECT& r) {
     if (!tracking()) return;  // nothing knows anything of these pixels yet
     cairo_surface_flush(surface_);
