@@ -1,5 +1,8 @@
 // Pixel conventions of the raster back end where pages rely on them: which pixels a shape covers,
 // no anti-aliasing, clipping and the viewport origin.
+#include <cairo.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <set>
 #include <utility>
@@ -109,6 +112,52 @@ TEST_F(GdiRaster, SolidLinesSetThePixelsOfTheSteppingRuleInEveryDirection) {
                 if (at(x, y) == kRed) drawn.insert({x, y});
         EXPECT_EQ(drawn, expected) << a.x << "," << a.y << " to " << b.x << "," << b.y;
     }
+}
+
+// The rows of shapes are written at once on settled pixels, and wait in their tiles behind an
+// erase that waits there: a repaint that brings back what is there then writes no pixel.
+TEST_F(GdiRaster, ShapeRowsGiveTheSamePixelsSettledOrBehindAnEraseWhichARepaintDrops) {
+    const POINT points[] = {{5, 5}, {58, 10}, {40, 44}, {20, 30}, {8, 40}};
+    const RECT box{12, 8, 52, 40};
+    const plat::Region polygon = plat::Region::polygon(points, 5, ALTERNATE);
+    const plat::Region ellipse = plat::Region::ellipse(box.left, box.top, box.right, box.bottom);
+    auto fill = [&](HRGN region, COLORREF colour) {
+        HBRUSH brush = CreateSolidBrush(colour);
+        FillRgn(dc, region, brush);
+        DeleteObject(brush);
+        DeleteObject(region);
+    };
+    auto shapes = [&] {  // two shapes over the same tiles
+        fill(CreatePolygonRgn(points, 5, ALTERNATE), kBlue);
+        fill(CreateEllipticRgn(box.left, box.top, box.right, box.bottom), kBlack);
+        surface->settle();
+    };
+    auto paint = [&] {
+        HBRUSH page = CreateSolidBrush(kWhite);
+        RECT all{0, 0, 64, 48};
+        FillRect(dc, &all, page);
+        DeleteObject(page);
+        shapes();
+    };
+    auto expectShapes = [&](const char* how) {
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) {
+                COLORREF want = ellipse.contains(x, y) ? kBlack : polygon.contains(x, y) ? kBlue : kWhite;
+                ASSERT_EQ(at(x, y), want) << how << " " << x << "," << y;
+            }
+    };
+    surface->fill(kWhite);
+    shapes();
+    expectShapes("settled");
+
+    paint();
+    expectShapes("behind an erase");
+    // A pixel changed behind the surface's back shows whether the next repaints write it.
+    auto* raw = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface->cairo()));
+    raw[20 * (surface->stride() / 4) + 30] = 0xFFFF0000;
+    paint();
+    paint();
+    EXPECT_EQ(at(30, 20), kRed);
 }
 
 TEST_F(GdiRaster, StyledPensLeaveGapsFilledWithTheBackgroundWhenOpaque) {
