@@ -73,6 +73,9 @@ void Draw(benchmark::State& state, const CNArrowTmpl& tmpl) {
     CDC dc;
     dc.Attach(plat::CreateSurfaceDC(surface, {}, {0, 0, 140, 140}, nullptr, "bench"));
     double angle = 0;
+    // One drawing before timing: faces and caches made on first use are not counted.
+    surface->fill(RGB(212, 208, 200));
+    DrawNorthArrowTemplate(&dc, &tmpl, kPreview, 1, angle, RGB(0, 0, 0), RGB(212, 208, 200));
     for (auto _ : state) {
         surface->fill(RGB(212, 208, 200));
         benchmark::DoNotOptimize(

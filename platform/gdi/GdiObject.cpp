@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/DrawRecorder.h"
@@ -65,19 +66,21 @@ Stock& Stocks() {
     return *stock;
 }
 
-void RecordObjectCall(const char* op, std::vector<int> args, HGDIOBJ handle) {
+// The arguments become a record only when a recorder listens: objects are made and deleted by the
+// hundred in some paints.
+void RecordObjectCall(const char* op, std::initializer_list<int> args, HGDIOBJ handle) {
     DrawRecorder* recorder = ActiveRecorder();
     if (!recorder) return;
     DrawRecord r;
     r.op = op;
-    r.args = std::move(args);
+    r.args = args;
     if (GdiObject* o = FindObject(handle)) DescribeObject(*o, r);
     recorder->add(std::move(r));
 }
 
-HGDIOBJ Created(const char* op, std::vector<int> args, GdiObject object) {
+HGDIOBJ Created(const char* op, std::initializer_list<int> args, GdiObject object) {
     HGDIOBJ h = AddObject(std::move(object));
-    RecordObjectCall(op, std::move(args), h);
+    RecordObjectCall(op, args, h);
     return h;
 }
 
@@ -85,8 +88,8 @@ int Int(COLORREF c) {
     return static_cast<int>(c);
 }
 
-HRGN NewRegion(const char* op, std::vector<int> args, RegionData data) {
-    return Created(op, std::move(args), {OBJ_REGION, false, 0, std::move(data)});
+HRGN NewRegion(const char* op, std::initializer_list<int> args, RegionData data) {
+    return Created(op, args, {OBJ_REGION, false, 0, std::move(data)});
 }
 
 }  // namespace

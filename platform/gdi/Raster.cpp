@@ -2,13 +2,12 @@
 
 #include <cairo.h>
 
-#include "platform/gdi/Surface.h"
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <span>
 
 namespace plat::gdi {
@@ -150,13 +149,14 @@ void StrokeWide(DcObject& dc, const std::vector<POINT>& points, bool closed, con
 // them as they close: drawn runs in the pen's colour, gaps in the background colour when opaque.
 class RunCollector {
 public:
-    // `op`: a hash of everything that decides the line's pixels.
-    RunCollector(DcObject& dc, bool xMajor, COLORREF color, std::uint64_t op)
-        : xMajor_(xMajor),
-          on_(dc, BrushData{BS_SOLID, color, 0}, false),
-          off_(dc, BrushData{dc.state.bkMode == OPAQUE ? BS_SOLID : BS_NULL, dc.state.bkColor, 0}, false) {
+    // `op`: a hash of everything that decides the line's pixels. `dashed`: the pen leaves gaps,
+    // which an opaque background fills; other gaps are not drawn.
+    RunCollector(DcObject& dc, bool xMajor, COLORREF color, bool dashed, std::uint64_t op)
+        : xMajor_(xMajor), on_(dc, BrushData{BS_SOLID, color, 0}, false) {
         on_.describe(Hash64::Of(op, 1));
-        off_.describe(Hash64::Of(op, 2));
+        if (!dashed || dc.state.bkMode != OPAQUE) return;
+        off_.emplace(dc, BrushData{BS_SOLID, dc.state.bkColor, 0}, false);
+        off_->describe(Hash64::Of(op, 2));
     }
     ~RunCollector() { flush(); }
     void pixel(long long major, long long minor, bool on) {
@@ -172,16 +172,23 @@ public:
     }
     void flush() {
         if (!open_) return;
-        long long lo = std::min(first_, last_), hi = std::max(first_, last_) + 1;
-        RECT r = xMajor_ ? RECT{LONG(lo), LONG(minor_), LONG(hi), LONG(minor_ + 1)}
-                         : RECT{LONG(minor_), LONG(lo), LONG(minor_ + 1), LONG(hi)};
-        (drawn_ ? on_ : off_).add(r);
+        if (drawn_ || off_)
+            add(drawn_ ? on_ : *off_, std::min(first_, last_), std::max(first_, last_) + 1, minor_);
         open_ = false;
     }
+    // A drawn run [lo, hi) along the major axis at `minor` (inside the surface), straight from a
+    // caller that finds runs itself.
+    void drawn(long long lo, long long hi, long long minor) { add(on_, lo, hi, minor); }
 
 private:
+    void add(SpanFill& fill, long long lo, long long hi, long long minor) const {
+        fill.add(xMajor_ ? RECT{LONG(lo), LONG(minor), LONG(hi), LONG(minor + 1)}
+                         : RECT{LONG(minor), LONG(lo), LONG(minor + 1), LONG(hi)});
+    }
+
     bool xMajor_;
-    SpanFill on_, off_;
+    SpanFill on_;
+    std::optional<SpanFill> off_;
     bool open_ = false, drawn_ = true;
     long long first_ = 0, last_ = 0, minor_ = 0;
 };
@@ -218,6 +225,7 @@ SpanFill::SpanFill(DcObject& dc, const BrushData& brush, bool sign) : dc_(dc), b
         simpleClip_ = clip.bounds();
         simple_ = true;
     }
+    plain_ = simple_ && !sign_ && !capture_;
 }
 
 SpanFill::~SpanFill() {
@@ -238,7 +246,7 @@ SpanFill::~SpanFill() {
     cairo_fill(cr);
 }
 
-void SpanFill::add(int left, int top, int right, int bottom) {
+void SpanFill::addWatched(int left, int top, int right, int bottom) {
     if (!active_ || left >= right || top >= bottom) return;
     if (sign_) {
         sign_->mixRect(RECT{left, top, right, bottom});
@@ -272,14 +280,15 @@ void SpanFill::put(int x0, int y0, int x1, int y1) {
     if (x0 >= x1 || y0 >= y1) return;
     RECT r{x0, y0, x1, y1};
     if (capture_) capture_->opaque(r);
-    constexpr int kTile = Surface::kTile;
-    // Inside one tile (a run of a line, a row of a small shape): gathered and written at once.
-    // Larger ones are surface fills, which wait in their tiles, where a later fill can hide them.
-    if (x0 / kTile == (x1 - 1) / kTile && y0 / kTile == (y1 - 1) / kTile) {
-        small_[smallCount_++] = r;
-        if (smallCount_ == kMaxSmall) flushSmall();
+    if (!gathered(x0, y0, x1, y1)) {
+        putLarge(r);
         return;
     }
+    small_[smallCount_++] = r;
+    if (smallCount_ == kMaxSmall) flushSmall();
+}
+
+void SpanFill::putLarge(const RECT& r) {
     flushSmall();
     dc_.surface()->fillRect(r, pixel_);
 }
@@ -290,7 +299,8 @@ void SpanFill::describe(std::uint64_t op) {
 
 void SpanFill::flushSmall() {
     if (smallCount_ == 0) return;
-    dc_.surface()->fillRects({small_, smallCount_}, pixel_, op_ ? Hash64::Of(op_, ++flushes_) : 0);
+    dc_.surface()->fillRects({small_, smallCount_}, pixel_,
+                             op_ ? Hash64(Hash64::Of(op_, ++flushes_)).mix(kept_.value()).value() : 0);
     smallCount_ = 0;
 }
 
@@ -341,15 +351,39 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
     begin = std::max(begin, 0LL);
     end = std::min(end, len);
 
-    RunCollector runs(dc, xMajor, pen.color, op.value());
+    const std::span<const int> pattern = DashPattern(pen.style);
+    RunCollector runs(dc, xMajor, pen.color, !pattern.empty(), op.value());
     if (begin < end) {
-        DashCursor dash(DashPattern(pen.style), phase + begin);
         // Step i's minor offset is floor((2 i A + L) / 2L) (A the minor length, L the major one),
         // kept as a quotient and remainder. 128-bit for the first step: with coordinates near the
         // limits the product needs more than 64 bits.
         const long long twoLen = 2 * len, twoMinor = 2 * minorAbs;
         __int128 start = __int128{2} * begin * minorAbs + len;
         long long q = static_cast<long long>(start / twoLen), r = static_cast<long long>(start % twoLen);
+        if (pattern.empty()) {
+            // Solid: a run ends where the minor offset steps, so the runs are found without
+            // looking at each pixel. The minor offset is at most one step per major step.
+            auto run = [&](long long first, long long last) {  // steps [first, last] at offset q
+                long long minor = n0 + minorStep * q;
+                if (minor < nlo || minor >= nhi) return;
+                long long p0 = m0 + majorStep * first, p1 = m0 + majorStep * last;
+                runs.drawn(std::min(p0, p1), std::max(p0, p1) + 1, minor);
+            };
+            long long first = begin;
+            for (long long i = begin; i < end; ++i) {
+                r += twoMinor;
+                if (r >= twoLen) {
+                    r -= twoLen;
+                    run(first, i);
+                    ++q;
+                    first = i + 1;
+                }
+            }
+            if (first < end) run(first, end - 1);
+            phase += len;
+            return;
+        }
+        DashCursor dash(pattern, phase + begin);
         for (long long i = begin; i < end; ++i) {
             long long minor = n0 + minorStep * q;
             if (minor < nlo || minor >= nhi)

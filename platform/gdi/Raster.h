@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/DcObject.h"
+#include "platform/gdi/Surface.h"
 
 namespace plat::gdi {
 
@@ -35,19 +36,62 @@ public:
     ~SpanFill();
     SpanFill(const SpanFill&) = delete;
     SpanFill& operator=(const SpanFill&) = delete;
-    void add(int left, int top, int right, int bottom);
+    void add(int left, int top, int right, int bottom) {
+        if (!plain_) {
+            addWatched(left, top, right, bottom);
+            return;
+        }
+        // The usual case, kept short: a solid fill under a rectangular clip that no probe watches.
+        left = std::max<int>(left, simpleClip_.left);
+        top = std::max<int>(top, simpleClip_.top);
+        right = std::min<int>(right, simpleClip_.right);
+        bottom = std::min<int>(bottom, simpleClip_.bottom);
+        if (left >= right || top >= bottom) return;
+        if (!gathered(left, top, right, bottom)) {
+            putLarge(RECT{left, top, right, bottom});
+            return;
+        }
+        if (smallCount_ > 0) {
+            // The row below the last one with the same span (the sides of a circle): one taller
+            // rectangle.
+            RECT& last = small_[smallCount_ - 1];
+            if (last.bottom == top && last.left == left && last.right == right && bottom - top == 1) {
+                last.bottom = bottom;
+                return;
+            }
+        }
+        small_[smallCount_++] = RECT{left, top, right, bottom};
+        if (smallCount_ == kMaxSmall) flushSmall();
+    }
     void add(const RECT& r) { add(r.left, r.top, r.right, r.bottom); }
     // Names what decides the rectangles that will be added (a hash of the shape, the clip aside),
     // so that the surface need not hash each of them.
     void describe(std::uint64_t op);
 
 private:
+    // Rectangles inside one tile (a run of a line, a row of a small shape) are gathered and written
+    // at once. Other rectangles are surface fills, which wait in their tiles, where a later fill
+    // can hide them and a repaint that brings back what is there drops them; but the one pixel
+    // thick ones of fills that describe themselves (the rows of shapes, which are many) are
+    // gathered too where no work waits in their tiles, so there is nothing to keep waiting.
+    bool gathered(int x0, int y0, int x1, int y1) {
+        // Inside one tile: the coordinates are inside the clip, so not negative.
+        if (((x0 ^ (x1 - 1)) | (y0 ^ (y1 - 1))) < Surface::kTile) return true;
+        if (op_ == 0 || (y1 - y0 != 1 && x1 - x0 != 1)) return false;
+        const RECT r{x0, y0, x1, y1};
+        if (!dc_.surface()->waits(r)) return true;
+        kept_.mixRect(r);  // the gathered rectangles are the described ones less these
+        return false;
+    }
+    void addWatched(int left, int top, int right, int bottom);
     void put(int x0, int y0, int x1, int y1);  // inside the clip
+    void putLarge(const RECT& r);
     void flushSmall();
 
     DcObject& dc_;
     BrushData brush_;
     bool active_ = false;
+    bool plain_ = false;             // solid, straight into the image, simple clip, no probe
     Hash64* sign_ = nullptr;         // a probe watches: rectangles are signed
     bool signOnly_ = false;          // and only signed
     PaintProbe* capture_ = nullptr;  // capturing: rectangles set are noted
@@ -64,6 +108,7 @@ private:
     };
     size_t smallCount_ = 0;
     std::uint64_t op_ = 0;  // describe's hash with the clip's, 0 none
+    Hash64 kept_;           // the described rectangles left to wait in their tiles
     std::uint32_t flushes_ = 0;
     RECT bounds_{};
 };

@@ -306,6 +306,13 @@ void Surface::fillRect(const RECT& r, std::uint32_t argb) {
     compact();
 }
 
+bool Surface::waits(const RECT& r) const {
+    if (waiting_ == 0) return false;
+    bool any = false;
+    forTiles(r, [&](int i, const RECT&, const RECT&) { any = any || tiles_[i].waits(); });
+    return any;
+}
+
 void Surface::beginWrite(const RECT& r) {
     if (!tracking()) return;  // nothing knows anything of these pixels yet
     cairo_surface_flush(surface_);
@@ -364,44 +371,71 @@ void Surface::fillRects(std::span<const RECT> rects, std::uint32_t argb, std::ui
     Hash64 op('S');
     op.mix2(argb, described != 0).mix(described);
     const std::uint64_t solid = SolidTag(argb);
-    auto touch = [&](int i, const RECT& tile, const RECT& part) {
-        // A tile all that colour already stays as it is; its pixels are or become that colour.
+    // Adds `part` (inside tile i, not empty) to the tile's part, made on first use. A tile all that
+    // colour already has none and stays as it is: its pixels are or become that colour.
+    auto touch = [&](int i, const RECT& part, LONG tileLeft, LONG tileTop) {
         if (tiles_[i].logical == solid) return;
         std::int32_t& k = partOfTile_[i];
         if (k < 0) {
             k = static_cast<std::int32_t>(parts_.size());
-            parts_.push_back({i, BoxOf(tile, part)});
-        } else {
-            parts_[k].box.unite(BoxOf(tile, part));
+            parts_.push_back({i, BoxOf(RECT{tileLeft, tileTop, 0, 0}, part)});
+            return;
         }
+        TileBox& box = parts_[k].box;  // both boxes are not empty: no checks needed
+        box.left = std::min<std::uint8_t>(box.left, static_cast<std::uint8_t>(part.left - tileLeft));
+        box.top = std::min<std::uint8_t>(box.top, static_cast<std::uint8_t>(part.top - tileTop));
+        box.right = std::max<std::uint8_t>(box.right, static_cast<std::uint8_t>(part.right - tileLeft));
+        box.bottom = std::max<std::uint8_t>(box.bottom, static_cast<std::uint8_t>(part.bottom - tileTop));
+    };
+    // Rectangles inside one tile, as most runs of lines are, come in runs of the same tile: their
+    // bounds are gathered here and added to the tile's part when the tile changes.
+    int runTile = -1;
+    RECT run{};
+    auto endRun = [&] {
+        if (runTile >= 0)
+            touch(runTile, run, static_cast<LONG>(runTile % tilesX_) * kTile,
+                  static_cast<LONG>(runTile / tilesX_) * kTile);
+        runTile = -1;
     };
     for (const RECT& r : rects) {
         if (!described) op.mixRect(r);
+        if (r.left >= r.right || r.top >= r.bottom) continue;
         if (r.left >= 0 && r.top >= 0 && r.right <= width_ && r.bottom <= height_) {
             const auto tx = static_cast<unsigned>(r.left) / kTile, ty = static_cast<unsigned>(r.top) / kTile;
             if (static_cast<unsigned>(r.right - 1) / kTile == tx &&
                 static_cast<unsigned>(r.bottom - 1) / kTile == ty) {
-                // Inside one tile, as most runs of lines and rows of small shapes are.
                 const int i = tileIndex(static_cast<int>(tx), static_cast<int>(ty));
-                const std::int32_t k = partOfTile_[i];
-                const LONG left = static_cast<LONG>(tx) * kTile, top = static_cast<LONG>(ty) * kTile;
-                if (k >= 0)
-                    parts_[k].box.unite(BoxOf(RECT{left, top, 0, 0}, r));
-                else
-                    touch(i, RECT{left, top, 0, 0}, r);
+                if (i == runTile) {
+                    run = {std::min(run.left, r.left), std::min(run.top, r.top), std::max(run.right, r.right),
+                           std::max(run.bottom, r.bottom)};
+                } else {
+                    endRun();
+                    runTile = i;
+                    run = r;
+                }
                 continue;
             }
         }
-        forTiles(r, touch);
+        endRun();
+        forTiles(r, [&](int i, const RECT& tile, const RECT& part) { touch(i, part, tile.left, tile.top); });
     }
+    endRun();
     for (const TilePart& p : parts_)
         partOfTile_[p.index] = -1;
     if (parts_.empty() || !beginDrawParts(parts_, op.value(), true)) return;
+    const std::ptrdiff_t pitch = stride_ / 4;
     for (const RECT& r : rects) {
         const int x0 = std::max<int>(r.left, 0), x1 = std::min<int>(r.right, width_);
-        if (x0 >= x1) continue;
-        for (int y = std::max<int>(r.top, 0), y1 = std::min<int>(r.bottom, height_); y < y1; ++y)
-            std::fill(row(y) + x0, row(y) + x1, argb);
+        const int y0 = std::max<int>(r.top, 0), y1 = std::min<int>(r.bottom, height_);
+        if (x0 >= x1 || y0 >= y1) continue;
+        std::uint32_t* p = row(y0) + x0;
+        if (x1 - x0 == 1) {  // a run of a steep line
+            for (int y = y0; y < y1; ++y, p += pitch)
+                *p = argb;
+            continue;
+        }
+        for (int y = y0; y < y1; ++y, p += pitch)
+            std::fill_n(p, x1 - x0, argb);
     }
     cairo_surface_mark_dirty(surface_);
 }

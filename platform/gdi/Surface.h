@@ -99,6 +99,8 @@ public:
     // rectangles go better through fillRect, whose work a later fill can hide.
     // `op`: a hash of everything that decides the rectangles, or 0 to hash the rectangles.
     void fillRects(std::span<const RECT> rects, std::uint32_t argb, std::uint64_t op = 0);
+    // True when a tile under `r` has work waiting, which a write there now would have to do first.
+    bool waits(const RECT& r) const;
     // Announces a write to the pixels of `r` by other means (cairo) that nothing describes.
     void beginWrite(const RECT& r);
     // Announces a write to the pixels of `r` whose result is decided by the pixels there and by

@@ -1,5 +1,11 @@
 // Pixel conventions of the raster back end where pages rely on them: which pixels a shape covers,
 // no anti-aliasing, clipping and the viewport origin.
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "tests/platform/gdi/GdiFixture.h"
@@ -68,6 +74,90 @@ TEST_F(GdiRaster, LineToLeavesOutItsLastPixelAndMovesTheCurrentPosition) {
     MoveToEx(dc, 0, 0, &pos);
     EXPECT_EQ(pos.x, 14);
     EXPECT_EQ(pos.y, 14);
+}
+
+// Step i of a line from a to b (L steps along its major axis, A along the other) is at minor
+// offset floor((2 i A + L) / 2L). Lines in every direction, steep and flat, partly outside the
+// clip and the surface, set exactly those pixels that fall inside the clip.
+TEST_F(GdiRaster, SolidLinesSetThePixelsOfTheSteppingRuleInEveryDirection) {
+    const RECT clip{5, 4, 58, 44};
+    make(64, 48, {}, clip);
+    const POINT ends[][2] = {{{10, 10}, {50, 17}},  {{50, 17}, {10, 10}}, {{30, 2}, {34, 46}},
+                             {{34, 46}, {30, 2}},   {{7, 40}, {40, 7}},   {{40, 7}, {7, 40}},
+                             {{-20, 30}, {90, 12}}, {{20, -9}, {45, 70}}, {{3, 20}, {61, 21}},
+                             {{12, 5}, {13, 43}},   {{6, 6}, {57, 43}},   {{20, 20}, {20, 20}}};
+    for (const auto& [a, b] : ends) {
+        surface->fill(kPaper);
+        HPEN pen = CreatePen(PS_SOLID, 1, kRed);
+        HGDIOBJ old = SelectObject(dc, pen);
+        MoveToEx(dc, a.x, a.y, nullptr);
+        LineTo(dc, b.x, b.y);
+        SelectObject(dc, old);
+        DeleteObject(pen);
+
+        const long long dx = b.x - a.x, dy = b.y - a.y;
+        const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+        const long long len = std::max(std::llabs(dx), std::llabs(dy)), minor = xMajor ? dy : dx;
+        std::set<std::pair<int, int>> expected;
+        for (long long i = 0; i < len; ++i) {
+            long long m = (xMajor ? dx : dy) > 0 ? i : -i;
+            long long n = (2 * i * std::llabs(minor) + len) / (2 * len) * (minor < 0 ? -1 : 1);
+            int x = static_cast<int>(xMajor ? a.x + m : a.x + n),
+                y = static_cast<int>(xMajor ? a.y + n : a.y + m);
+            if (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom) expected.insert({x, y});
+        }
+        std::set<std::pair<int, int>> drawn;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (at(x, y) == kRed) drawn.insert({x, y});
+        EXPECT_EQ(drawn, expected) << a.x << "," << a.y << " to " << b.x << "," << b.y;
+    }
+}
+
+// The rows of shapes are written at once on settled pixels, and wait in their tiles behind an
+// erase that waits there: a repaint that brings back what is there then writes no pixel.
+TEST_F(GdiRaster, ShapeRowsGiveTheSamePixelsSettledOrBehindAnEraseWhichARepaintDrops) {
+    const POINT points[] = {{5, 5}, {58, 10}, {40, 44}, {20, 30}, {8, 40}};
+    const RECT box{12, 8, 52, 40};
+    const plat::Region polygon = plat::Region::polygon(points, 5, ALTERNATE);
+    const plat::Region ellipse = plat::Region::ellipse(box.left, box.top, box.right, box.bottom);
+    auto fill = [&](HRGN region, COLORREF colour) {
+        HBRUSH brush = CreateSolidBrush(colour);
+        FillRgn(dc, region, brush);
+        DeleteObject(brush);
+        DeleteObject(region);
+    };
+    auto shapes = [&] {  // two shapes over the same tiles
+        fill(CreatePolygonRgn(points, 5, ALTERNATE), kBlue);
+        fill(CreateEllipticRgn(box.left, box.top, box.right, box.bottom), kBlack);
+        surface->settle();
+    };
+    auto paint = [&] {
+        HBRUSH page = CreateSolidBrush(kWhite);
+        RECT all{0, 0, 64, 48};
+        FillRect(dc, &all, page);
+        DeleteObject(page);
+        shapes();
+    };
+    auto expectShapes = [&](const char* how) {
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) {
+                COLORREF want = ellipse.contains(x, y) ? kBlack : polygon.contains(x, y) ? kBlue : kWhite;
+                ASSERT_EQ(at(x, y), want) << how << " " << x << "," << y;
+            }
+    };
+    surface->fill(kWhite);
+    shapes();
+    expectShapes("settled");
+
+    paint();
+    expectShapes("behind an erase");
+    // A pixel changed behind the surface's back shows whether the next repaints write it.
+    auto* raw = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface->cairo()));
+    raw[20 * (surface->stride() / 4) + 30] = 0xFFFF0000;
+    paint();
+    paint();
+    EXPECT_EQ(at(30, 20), kRed);
 }
 
 TEST_F(GdiRaster, StyledPensLeaveGapsFilledWithTheBackgroundWhenOpaque) {
