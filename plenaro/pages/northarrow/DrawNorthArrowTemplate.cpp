@@ -1,11 +1,9 @@
 #include "plenaro/pages/northarrow/DrawNorthArrowTemplate.h"
 
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <new>
 #include <numbers>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -57,41 +55,6 @@ private:
     double left_, bottom_, width_, height_, cx_, cy_, cos_, sin_;
 };
 
-// The pen and the solid brushes of one drawing, each made when an item first needs it and deleted
-// when the drawing ends: a template of many items uses the same few colours throughout.
-class DrawingTools {
-public:
-    explicit DrawingTools(COLORREF colour) : colour_(colour) {}
-
-    // Solid, one pixel wide, in the arrow colour.
-    CPen* pen() {
-        if (!pen_) pen_.emplace(PS_SOLID, 1, colour_);
-        return &*pen_;
-    }
-    CBrush* brush(COLORREF colour) {
-        for (auto& b : brushes_) {
-            if (!b.made) {
-                b.made = true;
-                b.colour = colour;
-                b.brush.CreateSolidBrush(colour);
-            }
-            if (b.colour == colour) return &b.brush;
-        }
-        return nullptr;  // not reached: a drawing uses at most three brush colours
-    }
-
-private:
-    struct Brush {
-        bool made = false;
-        COLORREF colour = 0;
-        CBrush brush;
-    };
-    COLORREF colour_;
-    std::optional<CPen> pen_;
-    // The arrow colour, the same with its top byte cleared (polygons), and the background.
-    std::array<Brush, 3> brushes_;
-};
-
 // Reads the points of a line or polygon item from its record store. Only records the store
 // really holds are read, so a count larger than the store cannot reach past its end. False when
 // the array cannot be allocated.
@@ -115,8 +78,9 @@ bool CopyPoints(CRecordStore& store, LONG count, const BoxMapping& map, std::vec
     return true;
 }
 
-void DrawOpenPolyline(CDC* dc, const std::vector<POINT>& points, DrawingTools& tools) {
-    CPen* oldPen = dc->SelectObject(tools.pen());
+void DrawOpenPolyline(CDC* dc, const std::vector<POINT>& points, COLORREF colour) {
+    CPen pen(PS_SOLID, 1, colour);
+    CPen* oldPen = dc->SelectObject(&pen);
     dc->MoveTo(points[0]);
     for (size_t i = 1; i < points.size(); ++i)
         dc->LineTo(points[i]);
@@ -143,7 +107,7 @@ void DrawText(CDC* dc, const CNArrowItem_Ch& item, const BoxMapping& map, double
 }
 
 void DrawCircle(CDC* dc, const CNArrowItem_Cir& item, const BoxMapping& map, COLORREF colour,
-                COLORREF backColour, DrawingTools& tools) {
+                COLORREF backColour) {
     double cx = 0, cy = 0;
     map.map(item.m_cx, item.m_cy, &cx, &cy);
     double r = map.width() * item.m_radius;
@@ -152,35 +116,39 @@ void DrawCircle(CDC* dc, const CNArrowItem_Cir& item, const BoxMapping& map, COL
     if (item.m_filled == 1) {
         CRgn region;
         region.CreateEllipticRgn(left, top, right, bottom);
-        dc->FillRgn(&region, tools.brush(colour));
+        CBrush brush(colour);
+        dc->FillRgn(&region, &brush);
         return;
     }
-    CPen* oldPen = dc->SelectObject(tools.pen());
-    CBrush* oldBrush = dc->SelectObject(tools.brush(backColour));
+    CPen pen(PS_SOLID, 1, colour);
+    CBrush brush(backColour);
+    CPen* oldPen = dc->SelectObject(&pen);
+    CBrush* oldBrush = dc->SelectObject(&brush);
     dc->Ellipse(left, top, right, bottom);
     dc->SelectObject(oldBrush);
     dc->SelectObject(oldPen);
 }
 
 void DrawPolygon(CDC* dc, CNArrowItem_Poly& item, const BoxMapping& map, COLORREF colour,
-                 std::vector<POINT>& points, DrawingTools& tools) {
+                 std::vector<POINT>& points) {
     if (item.m_pointNum <= 0 || !CopyPoints(item.m_points, item.m_pointNum, map, &points) || points.empty())
         return;
     if (item.m_filled != 1) {
-        DrawOpenPolyline(dc, points, tools);
+        DrawOpenPolyline(dc, points, colour);
         return;
     }
     // The last point repeats the first in stored polygons, so the region is made without it.
     CRgn region;
     region.CreatePolygonRgn(points.data(), static_cast<int>(points.size()) - 1, ALTERNATE);
-    if (region.GetSafeHandle()) dc->FillRgn(&region, tools.brush(colour & 0x00FFFFFF));
+    CBrush brush(colour & 0x00FFFFFF);
+    if (region.GetSafeHandle()) dc->FillRgn(&region, &brush);
 }
 
-void DrawLine(CDC* dc, CNArrowItem_Lin& item, const BoxMapping& map, std::vector<POINT>& points,
-              DrawingTools& tools) {
+void DrawLine(CDC* dc, CNArrowItem_Lin& item, const BoxMapping& map, COLORREF colour,
+              std::vector<POINT>& points) {
     if (item.m_pointNum <= 0 || !CopyPoints(item.m_points, item.m_pointNum, map, &points) || points.empty())
         return;
-    DrawOpenPolyline(dc, points, tools);
+    DrawOpenPolyline(dc, points, colour);
 }
 
 }  // namespace
@@ -230,7 +198,6 @@ bool DrawNorthArrowTemplate(CDC* surface, const CNArrowTmpl* tmpl, const RECT& p
     // One point array for the call; each item is fetched into a fresh scratch item, so an item
     // the template cannot give is drawn empty, never as the one before it.
     std::vector<POINT> points;
-    DrawingTools tools(colour);
     const short count = tmpl->GetItemNum();
     for (short i = 0; i < count; ++i) {
         switch (tmpl->GetItemType(i)) {
@@ -243,19 +210,19 @@ bool DrawNorthArrowTemplate(CDC* surface, const CNArrowTmpl* tmpl, const RECT& p
             case NARROW_ITEM_CIRCLE: {
                 CNArrowItem_Cir circle;
                 tmpl->GetItem(i, circle);
-                DrawCircle(surface, circle, map, colour, backColour, tools);
+                DrawCircle(surface, circle, map, colour, backColour);
                 break;
             }
             case NARROW_ITEM_LINE: {
                 CNArrowItem_Lin line;
                 tmpl->GetItem(i, line);
-                DrawLine(surface, line, map, points, tools);
+                DrawLine(surface, line, map, colour, points);
                 break;
             }
             case NARROW_ITEM_POLYGON: {
                 CNArrowItem_Poly polygon;
                 tmpl->GetItem(i, polygon);
-                DrawPolygon(surface, polygon, map, colour, points, tools);
+                DrawPolygon(surface, polygon, map, colour, points);
                 break;
             }
             default:  // arcs and unknown kinds are passed over

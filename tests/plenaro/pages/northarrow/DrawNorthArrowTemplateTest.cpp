@@ -302,8 +302,8 @@ TEST_F(DrawNorthArrowTest, TextTakesSongtiAndGb2312OverTheCurrentFont) {
     dc.SelectObject(old);
 }
 
-// Every item puts back the pen, brush and font it found; what the drawing made is deleted again.
-TEST_F(DrawNorthArrowTest, EveryItemPutsBackItsObjectsAndTheDrawingDeletesWhatItMade) {
+// Every item puts back the pen, brush and font it found and deletes what it made.
+TEST_F(DrawNorthArrowTest, EveryItemPutsBackAndDeletesItsObjects) {
     tmpl.AddItem(Polygon(true, {{0, 0.4}, {-0.15, -0.35}, {0, -0.2}, {0, 0.4}}));
     tmpl.AddItem(Polygon(false, {{0, 0.4}, {0.15, -0.35}, {0, -0.2}, {0, 0.4}}));
     tmpl.AddItem(Circle(0, -0.05, 0.05, false));
@@ -317,12 +317,12 @@ TEST_F(DrawNorthArrowTest, EveryItemPutsBackItsObjectsAndTheDrawingDeletesWhatIt
     EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), brush);
     EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), font);
     EXPECT_EQ(plat::LiveGdiObjectCount(), objectsBefore);
-    // One pen and one brush per colour serve all items (the arrow colour for the shapes, the
-    // background inside the open circle); each filled shape makes its region, each text its font.
-    EXPECT_EQ(recorder.count("CreatePen"), 1u);
-    EXPECT_EQ(recorder.count("CreateSolidBrush"), 2u);
+    // Made, in item order: a brush and a region; a pen; a pen and a brush; a brush and a region;
+    // a pen; a font. Each is deleted again.
+    EXPECT_EQ(recorder.count("CreatePen"), 3u);
+    EXPECT_EQ(recorder.count("CreateSolidBrush"), 3u);
     EXPECT_EQ(recorder.count("CreateFontIndirect"), 1u);
-    EXPECT_EQ(recorder.count("DeleteObject"), 1u + 2u + 1u + 2u);
+    EXPECT_EQ(recorder.count("DeleteObject"), 3u + 3u + 1u + 2u);
     EXPECT_EQ(drawnOps(), (std::vector<std::string>{"FillRgn", "MoveToEx", "LineTo", "LineTo", "LineTo",
                                                     "Ellipse", "FillRgn", "MoveToEx", "LineTo",
                                                     "SetTextColor", "SetBkMode", "TextOut"}));
