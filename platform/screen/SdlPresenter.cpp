@@ -1,13 +1,12 @@
 #include "platform/screen/SdlPresenter.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstring>
 
 #include "platform/gdi/Surface.h"
 #include "platform/screen/Screen.h"
 #include "platform/screen/ScriptEventSource.h"
+#include "platform/screen/SdlLibrary.h"
 #include "platform/win/Encoding.h"
 
 namespace plat {
@@ -84,18 +83,18 @@ bool ShowsNothing(const char* driver) {
 }
 
 bool AskedFor(const char* driver) {
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const char* asked = sdl::Sdl().GetHint(SDL_HINT_VIDEODRIVER);
     return asked && std::strstr(asked, driver) != nullptr;
 }
 
 }  // namespace
 
 SdlPresenter::SdlPresenter(Options options) : options_(std::move(options)) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    if (const char* driver = SDL_GetCurrentVideoDriver(); ShowsNothing(driver) && !AskedFor(driver)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    sdl::Sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl::Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot open a window: ") + sdl::Sdl().GetError());
+    if (const char* driver = sdl::Sdl().GetCurrentVideoDriver(); ShowsNothing(driver) && !AskedFor(driver)) {
+        sdl::Sdl().QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error(
             "cannot open a window: there is no display (DISPLAY and WAYLAND_DISPLAY name none SDL can "
             "use; its only video driver left, \"" +
@@ -103,50 +102,50 @@ SdlPresenter::SdlPresenter(Options options) : options_(std::move(options)) {
     }
     // The first window keeps the video subsystem (and the display libraries it loads) for the rest
     // of the process, so later windows neither reload them nor leave their caches behind.
-    static bool kept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    static bool kept = sdl::Sdl().InitSubSystem(SDL_INIT_VIDEO) == 0;
     (void)kept;
     Screen& screen = Screen::instance();
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               screen.width(), screen.height(), SDL_WINDOW_SHOWN);
+    window_ = sdl::Sdl().CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      screen.width(), screen.height(), SDL_WINDOW_SHOWN);
     // The software renderer works on every display, virtual ones included.
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (window_) renderer_ = sdl::Sdl().CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!window_ || !renderer_) {
-        std::string error = SDL_GetError();
-        if (window_) SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        std::string error = sdl::Sdl().GetError();
+        if (window_) sdl::Sdl().DestroyWindow(window_);
+        sdl::Sdl().QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open a window: " + error);
     }
-    SDL_StartTextInput();
-    lastTicks_ = SDL_GetTicks();
+    sdl::Sdl().StartTextInput();
+    lastTicks_ = sdl::Sdl().GetTicks();
     present();
 }
 
 SdlPresenter::~SdlPresenter() {
-    SDL_StopTextInput();
-    if (texture_) SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    sdl::Sdl().StopTextInput();
+    if (texture_) sdl::Sdl().DestroyTexture(texture_);
+    sdl::Sdl().DestroyRenderer(renderer_);
+    sdl::Sdl().DestroyWindow(window_);
+    sdl::Sdl().QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void SdlPresenter::postClick(int x, int y) {
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
         SDL_Event e{};
         e.type = type;
-        e.button.windowID = SDL_GetWindowID(window_);
+        e.button.windowID = sdl::Sdl().GetWindowID(window_);
         e.button.button = SDL_BUTTON_LEFT;
         e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
         e.button.clicks = 1;
         e.button.x = x;
         e.button.y = y;
-        SDL_PushEvent(&e);
+        sdl::Sdl().PushEvent(&e);
     }
 }
 
 void SdlPresenter::postText(const std::string& utf8) {
     SDL_Event e{};
     e.type = SDL_TEXTINPUT;
-    e.text.windowID = SDL_GetWindowID(window_);
+    e.text.windowID = sdl::Sdl().GetWindowID(window_);
     // SDL carries at most 31 bytes a text event; longer text goes as several events.
     for (size_t i = 0; i < utf8.size();) {
         size_t n = std::min(utf8.size() - i, sizeof e.text.text - 1);
@@ -154,7 +153,7 @@ void SdlPresenter::postText(const std::string& utf8) {
             --n;
         std::memcpy(e.text.text, utf8.data() + i, n);
         e.text.text[n] = 0;
-        SDL_PushEvent(&e);
+        sdl::Sdl().PushEvent(&e);
         i += n;
     }
 }
@@ -163,36 +162,36 @@ void SdlPresenter::postKey(const char* sdlKeyName) {
     for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
         SDL_Event e{};
         e.type = type;
-        e.key.windowID = SDL_GetWindowID(window_);
+        e.key.windowID = sdl::Sdl().GetWindowID(window_);
         e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = SDL_GetKeyFromName(sdlKeyName);
-        SDL_PushEvent(&e);
+        e.key.keysym.sym = sdl::Sdl().GetKeyFromName(sdlKeyName);
+        sdl::Sdl().PushEvent(&e);
     }
 }
 
 void SdlPresenter::postClose() {
     SDL_Event e{};
     e.type = SDL_QUIT;
-    SDL_PushEvent(&e);
+    sdl::Sdl().PushEvent(&e);
 }
 
 void SdlPresenter::present() {
     if (closed_) return;
     const Surface& frame = Screen::instance().compose();
     if (!texture_ || textureWidth_ != frame.width() || textureHeight_ != frame.height()) {
-        if (texture_) SDL_DestroyTexture(texture_);
+        if (texture_) sdl::Sdl().DestroyTexture(texture_);
         // The framebuffer holds B, G, R, A bytes: ARGB8888 read as 32-bit words on this machine.
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     frame.width(), frame.height());
+        texture_ = sdl::Sdl().CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                            frame.width(), frame.height());
         textureWidth_ = frame.width();
         textureHeight_ = frame.height();
-        SDL_SetWindowSize(window_, frame.width(), frame.height());
+        sdl::Sdl().SetWindowSize(window_, frame.width(), frame.height());
     }
     if (!texture_) return;
-    SDL_UpdateTexture(texture_, nullptr, frame.data(), frame.stride());
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    sdl::Sdl().UpdateTexture(texture_, nullptr, frame.data(), frame.stride());
+    sdl::Sdl().RenderClear(renderer_);
+    sdl::Sdl().RenderCopy(renderer_, texture_, nullptr, nullptr);
+    sdl::Sdl().RenderPresent(renderer_);
 }
 
 void SdlPresenter::handle(const SDL_Event& e, bool input) {
@@ -240,17 +239,17 @@ void SdlPresenter::handle(const SDL_Event& e, bool input) {
 
 bool SdlPresenter::waitAndHandle(int timeoutMs, bool input) {
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, timeoutMs)) {
+    if (sdl::Sdl().WaitEventTimeout(&e, timeoutMs)) {
         handle(e, input);
         // Everything else already queued, so a burst of motion is not taken one frame at a time.
-        while (!closed_ && SDL_PollEvent(&e))
+        while (!closed_ && sdl::Sdl().PollEvent(&e))
             handle(e, input);
     }
     return !closed_;
 }
 
 void SdlPresenter::followRealTime() {
-    unsigned now = SDL_GetTicks();
+    unsigned now = sdl::Sdl().GetTicks();
     if (now > lastTicks_) Screen::instance().advanceClock(now - lastTicks_);
     lastTicks_ = now;
 }
@@ -261,11 +260,11 @@ bool SdlPresenter::pump(const ModalState& state) {
     if (script && script->failed()) return false;
     if (script && script->pending() > 0) {
         // The script's steps own the clock (its `wait` lines), so timers run as they do headless.
-        unsigned until = SDL_GetTicks() + static_cast<unsigned>(std::max(0, options_.stepDelayMs));
-        for (unsigned now = SDL_GetTicks(); now < until; now = SDL_GetTicks())
+        unsigned until = sdl::Sdl().GetTicks() + static_cast<unsigned>(std::max(0, options_.stepDelayMs));
+        for (unsigned now = sdl::Sdl().GetTicks(); now < until; now = sdl::Sdl().GetTicks())
             if (!waitAndHandle(static_cast<int>(until - now), false)) return false;
         bool more = script->pump(state);
-        lastTicks_ = SDL_GetTicks();
+        lastTicks_ = sdl::Sdl().GetTicks();
         return more && !closed_;
     }
     if (script && options_.endWithScript) return false;

@@ -1,15 +1,15 @@
 #include "refhost/app/ViewGestures.h"
 
-#include <SDL.h>
+#include "platform/screen/SdlLibrary.h"
 
 namespace refhost::app {
 
 ViewGestures::ViewGestures(PageView& view) : view_(view) {
-    SDL_AddEventWatch(&ViewGestures::Watch, this);
+    plat::sdl::Sdl().AddEventWatch(&ViewGestures::Watch, this);
 }
 
 ViewGestures::~ViewGestures() {
-    SDL_DelEventWatch(&ViewGestures::Watch, this);
+    plat::sdl::Sdl().DelEventWatch(&ViewGestures::Watch, this);
 }
 
 int ViewGestures::Watch(void* self, SDL_Event* event) {
