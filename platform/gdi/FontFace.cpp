@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/gdi/FontAliases.h"
+#include "platform/gdi/FontFilePages.h"
 #include "platform/win/Encoding.h"
 
 namespace plat::gdi {
@@ -117,10 +118,6 @@ FaceKey KeyOf(const LOGFONTA& lf) {
             lf.lfStrikeOut};
 }
 
-int PairIndex(unsigned char lead, unsigned char trail) {
-    return (lead - 0x81) * 191 + (trail - 0x40);
-}
-
 }  // namespace
 
 std::shared_ptr<FontFace> FontFace::forLogFont(const LOGFONTA& lf) {
@@ -132,6 +129,8 @@ std::shared_ptr<FontFace> FontFace::forLogFont(const LOGFONTA& lf) {
     if (faces.size() >= 512) std::erase_if(faces, [](auto& e) { return e.second.use_count() == 1; });
     auto face = std::make_shared<FontFace>(lf);
     faces.emplace(std::move(key), face);
+    // Making a face may have mapped a font file and read its hinting samples: let those pages go.
+    ReleaseFontFilePages();
     return face;
 }
 
@@ -197,10 +196,40 @@ int FontFace::advanceOf(std::string_view c) {
         if (a < 0) a = measure(c);
         return a;
     }
-    if (pairs_.empty()) pairs_.assign(126 * 191, -1);
-    int& a = pairs_[PairIndex(lead, static_cast<unsigned char>(c[1]))];
-    if (a < 0) a = measure(c);
+    auto code = static_cast<uint16_t>(lead << 8 | static_cast<unsigned char>(c[1]));
+    if (int* known = pairs_.find(code)) return *known;
+    int a = measure(c);
+    pairs_.add(code, a);
     return a;
+}
+
+size_t FontFace::PairAdvances::slotOf(uint16_t code) const {
+    size_t mask = slots_.size() - 1;
+    size_t i = ((code * 0x9E3779B1u) >> 16) & mask;  // spreads neighbouring codes over the table
+    while (slots_[i].code != 0 && slots_[i].code != code)
+        i = (i + 1) & mask;
+    return i;
+}
+
+int* FontFace::PairAdvances::find(uint16_t code) {
+    if (slots_.empty()) return nullptr;
+    Slot& s = slots_[slotOf(code)];
+    return s.code == code ? &s.advance : nullptr;
+}
+
+void FontFace::PairAdvances::add(uint16_t code, int advance) {
+    if (2 * (used_ + 1) > slots_.size()) grow();
+    Slot& s = slots_[slotOf(code)];
+    if (s.code == 0) ++used_;
+    s = {code, advance};
+}
+
+// Doubles the table (64 slots at first), keeping it at most half full so probes stay short.
+void FontFace::PairAdvances::grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<size_t>(64, old.size() * 2), Slot{});
+    for (const Slot& s : old)
+        if (s.code != 0) slots_[slotOf(s.code)] = s;
 }
 
 int FontFace::width(std::string_view ansi) {

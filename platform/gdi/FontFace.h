@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,13 +47,32 @@ private:
     int advanceOf(std::string_view ansiChar);  // pango units
     int measure(std::string_view ansiChar);
 
+    // Advances of the two-byte characters a face has measured, by GBK code. A face meets a few
+    // hundred of the 24 000 codes, so an open-addressed table of those few stays a few kilobytes.
+    class PairAdvances {
+    public:
+        int* find(uint16_t code);  // null when not measured yet
+        void add(uint16_t code, int advance);
+
+    private:
+        struct Slot {
+            uint16_t code = 0;  // 0: empty (a lead byte is 0x81 or more)
+            int advance = 0;
+        };
+        size_t slotOf(uint16_t code) const;
+        void grow();
+
+        std::vector<Slot> slots_;
+        size_t used_ = 0;
+    };
+
     PangoFontDescription* desc_ = nullptr;
     PangoAttrList* attrs_ = nullptr;
     PangoLayout* measurer_ = nullptr;
     TEXTMETRICA metrics_{};
     double xScale_ = 1;
     std::array<int, 256> single_;  // advances of one-byte characters, -1 unknown
-    std::vector<int> pairs_;       // advances of GBK pairs, made on first use
+    PairAdvances pairs_;
     std::unordered_map<std::string, PangoLayout*> layouts_;
 };
 

@@ -2,7 +2,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <vector>
 
 #include "platform/gdi/FontAliases.h"
 #include "tests/platform/gdi/GdiFixture.h"
@@ -115,6 +117,34 @@ TEST_F(GdiText, ExtentsAddUpPerCharacterSoCaretsSitBetweenGlyphs) {
         EXPECT_GT(width("中"), width(" ")) << face;
         EXPECT_GT(width("中文"), width("中")) << face;
     }
+}
+
+// Widths of two-byte characters are kept per face once measured: many codes, narrow pinyin
+// letters among full-width characters, give the same widths in any order of first use.
+TEST_F(GdiText, TwoByteWidthsDoNotDependOnTheOrderTheyWereFirstMeasured) {
+    std::vector<std::string> chars;
+    for (int trail = 0xA1; trail <= 0xBA; ++trail)  // pinyin letters with tones
+        chars.push_back({'\xA8', static_cast<char>(trail)});
+    for (int lead = 0xB0; lead <= 0xD7; ++lead)
+        for (int trail : {0xA1, 0xC7, 0xFE})
+            chars.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+    auto widths = [&](const LOGFONTA& lf, bool backwards) {
+        use(lf);
+        std::map<std::string, int> w;
+        for (size_t i = 0; i < chars.size(); ++i) {
+            const std::string& c = chars[backwards ? chars.size() - 1 - i : i];
+            w[c] = width(c.c_str());
+        }
+        for (const auto& [c, known] : w)
+            EXPECT_EQ(width(c.c_str()), known) << "measured again";
+        return w;
+    };
+    // Underlining makes a face of its own with the same advances, so nothing measured is shared.
+    LOGFONTA underlined = Font(-17);
+    underlined.lfUnderline = TRUE;
+    std::map<std::string, int> forwards = widths(Font(-17), false);
+    EXPECT_EQ(widths(underlined, true), forwards);
+    EXPECT_LT(forwards.at("\xA8\xA1"), forwards.at("\xB0\xA1")) << "a pinyin letter is narrower";
 }
 
 TEST_F(GdiText, TextOutDrawsItsCellFromTheTopLeftWhereTheExtentSaysAndFillsTheBackgroundWhenOpaque) {
