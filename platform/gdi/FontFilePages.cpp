@@ -54,7 +54,7 @@ std::vector<uintptr_t> FontMappingStarts() {
     std::ifstream maps("/proc/self/maps");
     Mapping m;
     for (std::string line; std::getline(maps, line);)
-        if (ParseHeader(line, m) && Eligible(m)) starts.push_back(m.start);
+        if (IsFontFilePath(line) && ParseHeader(line, m) && Eligible(m)) starts.push_back(m.start);
     return starts;
 }
 
@@ -85,7 +85,10 @@ long ReleaseAll() {
     for (std::string line; std::getline(smaps, line);) {
         if (IsHeader(line)) {
             finish();
-            open = ParseHeader(line, current);
+            // A line ends with its mapping's path: only font files are read further.
+            open = IsFontFilePath(line) && ParseHeader(line, current);
+        } else if (!open) {
+            continue;
         } else if (long kb = Kilobytes(line, "Rss:"); kb >= 0) {
             rss = kb;
         } else if (long kb = Kilobytes(line, "Anonymous:"); kb >= 0) {
