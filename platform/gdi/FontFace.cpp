@@ -129,7 +129,8 @@ std::shared_ptr<FontFace> FontFace::forLogFont(const LOGFONTA& lf) {
     if (faces.size() >= 512) std::erase_if(faces, [](auto& e) { return e.second.use_count() == 1; });
     auto face = std::make_shared<FontFace>(lf);
     faces.emplace(std::move(key), face);
-    // Making a face may have mapped a font file and read its hinting samples: let those pages go.
+    // Making a face maps font files and reads their hinting samples, and the glyphs drawn since
+    // the last face sit in the glyph caches: the font files' pages can go until read again.
     ReleaseFontFilePages();
     return face;
 }

@@ -1,12 +1,13 @@
 #include "platform/gdi/FontFilePages.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ struct Mapping {
     std::string perms, path;
 };
 
-// One header line of /proc/self/maps or smaps: "start-end perms offset dev inode   path".
+// One line of /proc/self/maps: "start-end perms offset dev inode   path".
 bool ParseHeader(const std::string& line, Mapping& m) {
     unsigned long long start = 0, end = 0;
     char perms[8] = {};
@@ -35,68 +36,44 @@ bool ParseHeader(const std::string& line, Mapping& m) {
     return true;
 }
 
-// Header lines start with the address range; field lines ("Rss:    12 kB") with a name.
-bool IsHeader(const std::string& line) {
-    size_t dash = line.find('-');
-    if (dash == std::string::npos || dash == 0) return false;
-    return std::all_of(line.begin(), line.begin() + static_cast<long>(dash),
-                       [](unsigned char c) { return std::isxdigit(c); });
-}
-
 // Read-only and private: nothing can have been written through it but copies made before a
-// protection change, which the smaps check below rules out.
+// protection change, which the page check below rules out.
 bool Eligible(const Mapping& m) {
     return m.perms == "r--p" && IsFontFilePath(m.path);
 }
 
-std::vector<uintptr_t> FontMappingStarts() {
-    std::vector<uintptr_t> starts;
+// A line of the map ends with its mapping's path: only those of font files are parsed.
+std::vector<Mapping> FontMappings() {
+    std::vector<Mapping> found;
     std::ifstream maps("/proc/self/maps");
     Mapping m;
     for (std::string line; std::getline(maps, line);)
-        if (IsFontFilePath(line) && ParseHeader(line, m) && Eligible(m)) starts.push_back(m.start);
-    return starts;
+        if (IsFontFilePath(line) && ParseHeader(line, m) && Eligible(m)) found.push_back(m);
+    return found;
 }
 
-long Kilobytes(const std::string& line, const char* field) {
-    size_t n = std::char_traits<char>::length(field);
-    if (line.compare(0, n, field) != 0) return -1;
-    return std::atol(line.c_str() + n);
-}
+// Entries of /proc/self/pagemap: one 64-bit word a page.
+constexpr uint64_t kPresent = 1ull << 63;
+constexpr uint64_t kSwapped = 1ull << 62;
+constexpr uint64_t kFileOrShared = 1ull << 61;  // clear for a private copy
 
-// Releases one mapping when smaps showed pages in it and no private copy of any.
-long Release(const Mapping& m, long rssKb, long anonymousKb) {
-    if (!Eligible(m) || rssKb <= 0 || anonymousKb != 0) return 0;
-    if (madvise(reinterpret_cast<void*>(m.start), m.end - m.start, MADV_DONTNEED) != 0) return 0;
-    return rssKb;
-}
-
-long ReleaseAll() {
-    std::ifstream smaps("/proc/self/smaps");
-    long released = 0;
-    Mapping current;
-    bool open = false;
-    long rss = 0, anonymous = -1;
-    auto finish = [&] {
-        if (open) released += Release(current, rss, anonymous);
-        rss = 0;
-        anonymous = -1;
-    };
-    for (std::string line; std::getline(smaps, line);) {
-        if (IsHeader(line)) {
-            finish();
-            // A line ends with its mapping's path: only font files are read further.
-            open = IsFontFilePath(line) && ParseHeader(line, current);
-        } else if (!open) {
-            continue;
-        } else if (long kb = Kilobytes(line, "Rss:"); kb >= 0) {
-            rss = kb;
-        } else if (long kb = Kilobytes(line, "Anonymous:"); kb >= 0) {
-            anonymous = kb;
-        }
+// Releases one mapping when it has pages mapped and none of them is a private copy (a page
+// written while the mapping was writable, which reading the file again would lose).
+long Release(int pagemap, const Mapping& m) {
+    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    std::vector<uint64_t> entries((m.end - m.start) / page);
+    auto bytes = static_cast<ssize_t>(entries.size() * sizeof(uint64_t));
+    if (entries.empty() || pread(pagemap, entries.data(), static_cast<size_t>(bytes),
+                                 static_cast<off_t>(m.start / page * 8)) != bytes)
+        return 0;
+    long present = 0;
+    for (uint64_t e : entries) {
+        if ((e & kSwapped) || ((e & kPresent) && !(e & kFileOrShared))) return 0;
+        present += (e & kPresent) != 0;
     }
-    finish();
-    return released;
+    if (present == 0 || madvise(reinterpret_cast<void*>(m.start), m.end - m.start, MADV_DONTNEED) != 0)
+        return 0;
+    return present * static_cast<long>(page / 1024);
 }
 
 }  // namespace
@@ -110,12 +87,16 @@ bool IsFontFilePath(std::string_view path) {
     return suffix == "ttf" || suffix == "ttc" || suffix == "otf" || suffix == "otc";
 }
 
-long ReleaseFontFilePages(bool force) {
-    static std::vector<uintptr_t> known;
-    std::vector<uintptr_t> starts = FontMappingStarts();
-    if (!force && starts == known) return 0;
-    known = std::move(starts);
-    return ReleaseAll();
+long ReleaseFontFilePages() {
+    std::vector<Mapping> mappings = FontMappings();
+    if (mappings.empty()) return 0;
+    int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (pagemap < 0) return 0;
+    long released = 0;
+    for (const Mapping& m : mappings)
+        released += Release(pagemap, m);
+    close(pagemap);
+    return released;
 }
 
 }  // namespace plat::gdi

@@ -12,9 +12,8 @@ namespace plat::gdi {
 
 // Drops the mapped pages of the font files in this process's memory map. Only a mapping that is
 // read-only, backed by a font file and holds no private copy of any page is touched, so no data
-// can be lost. Reads the map again only when the set of font mappings has changed since the last
-// call, or when `force` asks; returns the number of kilobytes released.
-long ReleaseFontFilePages(bool force = false);
+// can be lost. Returns the number of kilobytes released.
+long ReleaseFontFilePages();
 
 // Whether `path` names a font file (TrueType or OpenType, single or collection), by its suffix.
 bool IsFontFilePath(std::string_view path);

@@ -90,7 +90,7 @@ TEST_F(FontFileMapping, CleanPagesAreReleasedAndReadTheSameAgain) {
     for (size_t i = 0; i < kSize; i += 4096)
         (void)clean[i];
     ASSERT_GT(ResidentAt(clean).rss, 0);
-    EXPECT_GT(plat::gdi::ReleaseFontFilePages(true), 0);
+    EXPECT_GT(plat::gdi::ReleaseFontFilePages(), 0);
     EXPECT_EQ(ResidentAt(clean).rss, 0);
     EXPECT_EQ(clean[4096], 'f');
 }
@@ -108,7 +108,7 @@ TEST_F(FontFileMapping, MappingsWithPrivateCopiesOrWritableAreLeftAlone) {
     long writableRss = ResidentAt(writable).rss;
     ASSERT_GT(writableRss, 0);
 
-    plat::gdi::ReleaseFontFilePages(true);
+    plat::gdi::ReleaseFontFilePages();
     EXPECT_EQ(copied[0], 'c');
     EXPECT_GT(ResidentAt(copied).rss, 0);
     EXPECT_EQ(ResidentAt(writable).rss, writableRss);
@@ -132,7 +132,7 @@ TEST_F(FontPagesText, TextDrawsAndMeasuresTheSameAfterItsFontPagesAreReleased) {
         return std::make_pair(size.cx, pixels);
     };
     auto before = draw();
-    ASSERT_GT(plat::gdi::ReleaseFontFilePages(true), 0) << "the fonts just drawn with were mapped";
+    ASSERT_GT(plat::gdi::ReleaseFontFilePages(), 0) << "the fonts just drawn with were mapped";
     EXPECT_EQ(draw(), before);
 }
 
