@@ -42,7 +42,9 @@ install(TARGETS plenaro-refhost LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(TARGETS plenaro-host RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(PLENARO_INCLUDE_DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/plenaro)
-install(DIRECTORY host platform DESTINATION ${PLENARO_INCLUDE_DESTINATION} FILES_MATCHING PATTERN "*.h")
+# SdlLibrary.h names SDL's types for the platform's own use; the installed headers name none.
+install(DIRECTORY host platform DESTINATION ${PLENARO_INCLUDE_DESTINATION} FILES_MATCHING PATTERN "*.h"
+        PATTERN "SdlLibrary.h" EXCLUDE)
 install(FILES plenaro/entry/FrameAttributteDlg.h DESTINATION ${PLENARO_INCLUDE_DESTINATION}/plenaro/entry)
 
 install(FILES platform/gdi/fonts.conf DESTINATION ${CMAKE_INSTALL_DATADIR}/plenaro)
