@@ -1,9 +1,8 @@
-// FreeType (through cairo) and harfbuzz each map a whole font file and read it in place. Loading a
-// face's first glyphs reads far more of the file than drawing later needs: the hinter measures a
-// hundred or so sample characters per script, spread over the whole file, and the kernel maps
-// 64 KB around every page read. For the CJK faces that is several megabytes that are never read
-// again. Releasing those pages drops them from the process; a later read maps them again from the
-// file, unchanged.
+// FreeType (through cairo) and harfbuzz each map a whole font file and read it in place. Every new
+// face (another size of the same font) loads its glyphs and hinting samples from the file again,
+// reading pages all over it, and the kernel maps 64 KB around every page read: for the CJK fonts,
+// megabytes a process keeps mapped though glyphs once drawn come from cairo's caches. Releasing
+// those pages drops them from the process; a later read maps them again from the file, unchanged.
 #pragma once
 
 #include <string_view>
