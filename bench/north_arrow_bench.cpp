@@ -97,6 +97,20 @@ void BM_NorthArrow200ItemsNoText(benchmark::State& state) {
 }
 BENCHMARK(BM_NorthArrow200ItemsNoText)->Unit(benchmark::kMillisecond);
 
+// The 33 texts of the 200-item template alone: what its texts cost.
+void BM_NorthArrow33Texts(benchmark::State& state) {
+    CNArrowTmpl t;
+    const CNArrowTmpl all = Template(200, true);
+    for (short i = 0; i < all.GetItemNum(); ++i) {
+        if (all.GetItemType(i) != NARROW_ITEM_TEXT) continue;
+        CNArrowItem_Ch text;
+        all.GetItem(i, text);
+        t.AddItem(text);
+    }
+    Draw(state, t);
+}
+BENCHMARK(BM_NorthArrow33Texts)->Unit(benchmark::kMicrosecond);
+
 // Templates of 5 to 800 items with texts: the cost per item should stay the same as they grow.
 void BM_NorthArrowItems(benchmark::State& state) {
     Draw(state, Template(static_cast<int>(state.range(0)), true));

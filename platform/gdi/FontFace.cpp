@@ -140,6 +140,8 @@ std::string FontFace::resolvedFamily(const LOGFONTA& lf) {
 }
 
 FontFace::FontFace(const LOGFONTA& lf) {
+    static std::uint64_t faces = 0;
+    id_ = ++faces;
     single_.fill(-1);
     int em = EmOf(lf);
     desc_ = DescriptionOf(lf, em);

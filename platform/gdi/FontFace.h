@@ -41,6 +41,8 @@ public:
     // Horizontal scale that makes the average character width equal to lfWidth.
     double xScale() const { return xScale_; }
     std::string resolvedFamily() const;
+    // Tells faces apart for as long as the process runs (addresses are reused).
+    std::uint64_t id() const { return id_; }
 
 private:
     PangoLayout* newLayout() const;
@@ -71,6 +73,7 @@ private:
     PangoLayout* measurer_ = nullptr;
     TEXTMETRICA metrics_{};
     double xScale_ = 1;
+    std::uint64_t id_;
     std::array<int, 256> single_;  // advances of one-byte characters, -1 unknown
     PairAdvances pairs_;
     std::unordered_map<std::string, PangoLayout*> layouts_;

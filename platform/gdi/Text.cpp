@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/gdi/Raster.h"
+#include "platform/gdi/TextMasks.h"
 #include "platform/win/Encoding.h"
 
 using namespace plat::gdi;
@@ -43,7 +44,8 @@ RECT TextReach(PangoLayout* layout, POINT pos, double angle, double xScale, int 
             b = std::max(b, py);
         }
     auto clamp = [](double v) { return static_cast<LONG>(std::clamp(v, -1e9, 1e9)); };
-    return {clamp(std::floor(l) - 2), clamp(std::floor(t) - 2), clamp(std::ceil(r) + 2), clamp(std::ceil(b) + 2)};
+    return {clamp(std::floor(l) - 2), clamp(std::floor(t) - 2), clamp(std::ceil(r) + 2),
+            clamp(std::ceil(b) + 2)};
 }
 
 // Everything that decides the pixels of one line of text.
@@ -73,6 +75,7 @@ void PaintLine(DcObject& dc, POINT pos, std::string_view ansi, const RECT* box =
     if (dc.signs(op)) return;
     PangoLayout* layout = face.layout(ansi);
     RECT reach = TextReach(layout, pos, angle, face.xScale(), width, height);
+    if (dc.state.bkMode == TRANSPARENT && PaintFromMask(dc, ansi, layout, pos, reach, op, box)) return;
     if (box) reach = Intersection(reach, *box);
     if (PaintProbe* capture = dc.capturing(); capture && dc.state.bkMode == OPAQUE && angle == 0) {
         // The cell is filled before the glyphs: what is drawn there depends on nothing below.
@@ -88,18 +91,15 @@ void PaintLine(DcObject& dc, POINT pos, std::string_view ansi, const RECT* box =
         cairo_rectangle(cr, box->left, box->top, box->right - box->left, box->bottom - box->top);
         cairo_clip(cr);
     }
-    cairo_translate(cr, pos.x, pos.y);
-    if (angle != 0) cairo_rotate(cr, -angle);  // y grows downwards: turn the other way
+    PlaceText(cr, pos, angle);
     if (dc.state.bkMode == OPAQUE) {
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 0, width, height);
         SetSource(cr, dc.state.bkColor);
         cairo_fill(cr);
     }
-    cairo_scale(cr, face.xScale(), 1);
-    cairo_move_to(cr, 0, 0);
     SetSource(cr, dc.state.textColor);
-    pango_cairo_show_layout(cr, layout);
+    ShowPlacedText(cr, face, layout);
     cairo_restore(cr);
 }
 

@@ -1,0 +1,113 @@
+// Texts drawn from kept masks: the same pixels as drawing them directly, wherever, however turned,
+// in whatever colour, over whatever lies below and under whatever clip.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/TextMasks.h"
+#include "tests/platform/gdi/GdiFixture.h"
+
+namespace {
+
+struct Style {
+    const char* face;
+    LONG height, width;
+    COLORREF color;
+};
+
+LOGFONTA FontOf(const Style& s, LONG escapement) {
+    LOGFONTA lf{};
+    lf.lfHeight = s.height;
+    lf.lfWidth = s.width;
+    lf.lfEscapement = escapement;
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = GB2312_CHARSET;
+    std::strncpy(lf.lfFaceName, s.face, LF_FACESIZE - 1);
+    return lf;
+}
+
+class GdiTextMasks : public GdiFixture {
+protected:
+    void TearDown() override {
+        plat::gdi::SetTextMasksEnabled(true);
+        GdiFixture::TearDown();
+    }
+
+    // A background of every shade, so compositing meets more than one colour below.
+    void paintBackground() {
+        unsigned char* p = surface->mutableData();
+        for (int y = 0; y < surface->height(); ++y)
+            for (int x = 0; x < surface->width(); ++x) {
+                auto* px = reinterpret_cast<std::uint32_t*>(p + y * surface->stride()) + x;
+                *px = 0xFF000000u | std::uint32_t(x * 5 % 256) << 16 | std::uint32_t(y * 7 % 256) << 8 |
+                      std::uint32_t((x + y) * 3 % 256);
+            }
+    }
+
+    std::vector<std::uint32_t> pixels() const {
+        std::vector<std::uint32_t> out;
+        const unsigned char* p = surface->data();
+        for (int y = 0; y < surface->height(); ++y) {
+            auto* row = reinterpret_cast<const std::uint32_t*>(p + y * surface->stride());
+            out.insert(out.end(), row, row + surface->width());
+        }
+        return out;
+    }
+
+    // Draws `text` at several whole-pixel places (the same text again and again, as a turning north
+    // arrow does) with masks on or off, and returns the pixels.
+    std::vector<std::uint32_t> draw(bool masks, const Style& style, LONG escapement, const char* text,
+                                    bool clipped) {
+        plat::gdi::SetTextMasksEnabled(masks);
+        paintBackground();
+        LOGFONTA lf = FontOf(style, escapement);
+        HFONT font = CreateFontIndirect(&lf);
+        HGDIOBJ old = SelectObject(dc, font);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, style.color);
+        if (clipped) {
+            HRGN a = CreateRectRgn(10, 5, 50, 60), b = CreateRectRgn(60, 30, 110, 90);
+            CombineRgn(a, a, b, RGN_OR);
+            SelectClipRgn(dc, a);
+            DeleteObject(a);
+            DeleteObject(b);
+        }
+        const int length = static_cast<int>(std::strlen(text));
+        for (int i = 0; i < 12; ++i)
+            TextOut(dc, 30 + i * 7 % 50, 25 + i * 11 % 45, text, length);
+        RECT box{40, 40, 70, 75};  // DrawText cuts the text to its box
+        DrawText(dc, text, length, &box, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+        SelectClipRgn(dc, nullptr);
+        SelectObject(dc, old);
+        DeleteObject(font);
+        surface->settle();
+        return pixels();
+    }
+};
+
+TEST_F(GdiTextMasks, TextsFromMasksHaveTheirDirectPixelsAtEveryAngleAndPlace) {
+    make(120, 110);
+    const Style styles[] = {
+        {"", -16, 0, RGB(0, 0, 0)},
+        {"宋体", 21, 9, RGB(30, 144, 200)},  // cell height and a narrowed width, as north arrows ask
+        {"宋体", -13, 0, RGB(255, 255, 255)},
+        {"", -24, 30, RGB(201, 3, 127)},
+    };
+    // Whole turns of 30 degrees put glyph origins on half pixels; the others fall anywhere.
+    const LONG escapements[] = {0, 17, 300, 450, 900, 1234, 1500, 1800, 2100, 2700, 3300, 3599, -450};
+    for (const Style& style : styles)
+        for (LONG escapement : escapements)
+            for (const char* text : {"N", "北", "W", "g"})
+                for (bool clipped : {false, true}) {
+                    std::vector<std::uint32_t> direct = draw(false, style, escapement, text, clipped);
+                    std::vector<std::uint32_t> masked = draw(true, style, escapement, text, clipped);
+                    ASSERT_EQ(direct.size(), masked.size());
+                    size_t differing = 0;
+                    for (size_t i = 0; i < direct.size(); ++i)
+                        differing += direct[i] != masked[i];
+                    EXPECT_EQ(differing, 0u) << style.face << " " << style.height << " at " << escapement
+                                             << " " << text << (clipped ? " clipped" : "");
+                }
+}
+
+}  // namespace
