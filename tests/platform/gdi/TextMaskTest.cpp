@@ -33,8 +33,17 @@ protected:
         GdiFixture::TearDown();
     }
 
-    // A background of every shade, so compositing meets more than one colour below.
-    void paintBackground() {
+    // A background of every shade, so compositing meets more than one colour below, or a fill that
+    // still waits in the surface's tiles when the text comes.
+    void paintBackground(bool shades) {
+        if (!shades) {
+            surface->fill(RGB(0, 0, 0));
+            RECT whole{0, 0, surface->width(), surface->height()};
+            HBRUSH paper = CreateSolidBrush(kPaper);
+            FillRect(dc, &whole, paper);
+            DeleteObject(paper);
+            return;
+        }
         unsigned char* p = surface->mutableData();
         for (int y = 0; y < surface->height(); ++y)
             for (int x = 0; x < surface->width(); ++x) {
@@ -57,9 +66,9 @@ protected:
     // Draws `text` at several whole-pixel places (the same text again and again, as a turning north
     // arrow does) with masks on or off, and returns the pixels.
     std::vector<std::uint32_t> draw(bool masks, const Style& style, LONG escapement, const char* text,
-                                    bool clipped) {
+                                    bool clipped, bool shades) {
         plat::gdi::SetTextMasksEnabled(masks);
-        paintBackground();
+        paintBackground(shades);
         LOGFONTA lf = FontOf(style, escapement);
         HFONT font = CreateFontIndirect(&lf);
         HGDIOBJ old = SelectObject(dc, font);
@@ -99,14 +108,16 @@ TEST_F(GdiTextMasks, TextsFromMasksHaveTheirDirectPixelsAtEveryAngleAndPlace) {
         for (LONG escapement : escapements)
             for (const char* text : {"N", "北", "W", "g"})
                 for (bool clipped : {false, true}) {
-                    std::vector<std::uint32_t> direct = draw(false, style, escapement, text, clipped);
-                    std::vector<std::uint32_t> masked = draw(true, style, escapement, text, clipped);
+                    const bool shades = !clipped || escapement % 900 != 0;
+                    std::vector<std::uint32_t> direct = draw(false, style, escapement, text, clipped, shades);
+                    std::vector<std::uint32_t> masked = draw(true, style, escapement, text, clipped, shades);
                     ASSERT_EQ(direct.size(), masked.size());
                     size_t differing = 0;
                     for (size_t i = 0; i < direct.size(); ++i)
                         differing += direct[i] != masked[i];
-                    EXPECT_EQ(differing, 0u) << style.face << " " << style.height << " at " << escapement
-                                             << " " << text << (clipped ? " clipped" : "");
+                    EXPECT_EQ(differing, 0u)
+                        << style.face << " " << style.height << " at " << escapement << " " << text
+                        << (clipped ? " clipped" : "") << (shades ? "" : " over a waiting fill");
                 }
 }
 
