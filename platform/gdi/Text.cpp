@@ -4,7 +4,6 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "platform/gdi/Raster.h"
@@ -23,29 +22,6 @@ constexpr unsigned kTextParts = DrawRecord::kFont | DrawRecord::kTextColors | Dr
 
 bool Intersects(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-// The pixels text drawn with `layout` at `pos` (turned by `angle`, widened by `xScale`) can reach:
-// its ink and its cell, with a pixel of room for antialiasing.
-RECT TextReach(PangoLayout* layout, POINT pos, double angle, double xScale, int width, int height) {
-    PangoRectangle ink;
-    pango_layout_get_pixel_extents(layout, &ink, nullptr);
-    double xs[4] = {std::min(0.0, ink.x * xScale), std::max(double(width), (ink.x + ink.width) * xScale)};
-    double ys[2] = {std::min(0, ink.y) * 1.0, std::max(height, ink.y + ink.height) * 1.0};
-    double c = std::cos(angle), s = std::sin(angle);
-    double l = 1e18, t = 1e18, r = -1e18, b = -1e18;
-    for (double x : {xs[0], xs[1]})
-        for (double y : ys) {
-            // cairo_rotate(-angle): (x, y) goes to (x cos + y sin, -x sin + y cos).
-            double px = pos.x + x * c + y * s, py = pos.y - x * s + y * c;
-            l = std::min(l, px);
-            t = std::min(t, py);
-            r = std::max(r, px);
-            b = std::max(b, py);
-        }
-    auto clamp = [](double v) { return static_cast<LONG>(std::clamp(v, -1e9, 1e9)); };
-    return {clamp(std::floor(l) - 2), clamp(std::floor(t) - 2), clamp(std::ceil(r) + 2),
-            clamp(std::ceil(b) + 2)};
 }
 
 // Everything that decides the pixels of one line of text.
@@ -74,8 +50,8 @@ void PaintLine(DcObject& dc, POINT pos, std::string_view ansi, const RECT* box =
     const std::uint64_t op = LineOp(dc, pos, ansi, box);
     if (dc.signs(op)) return;
     PangoLayout* layout = face.layout(ansi);
+    if (dc.state.bkMode == TRANSPARENT && PaintFromMask(dc, ansi, layout, pos, op, box)) return;
     RECT reach = TextReach(layout, pos, angle, face.xScale(), width, height);
-    if (dc.state.bkMode == TRANSPARENT && PaintFromMask(dc, ansi, layout, pos, reach, op, box)) return;
     if (box) reach = Intersection(reach, *box);
     if (PaintProbe* capture = dc.capturing(); capture && dc.state.bkMode == OPAQUE && angle == 0) {
         // The cell is filled before the glyphs: what is drawn there depends on nothing below.

@@ -5,6 +5,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -44,11 +45,10 @@ struct MaskKeyHash {
     }
 };
 
-// A text's mask: alpha values row by row, its top-left relative to the text's position and its
-// reach relative to the same. Empty (`usable` false) when the text is drawn the usual way.
+// A text's mask: alpha values row by row and its top-left relative to the text's position.
+// Not `usable` when the text is drawn the usual way.
 struct Mask {
     bool usable = false;
-    RECT reach{};  // the reach the mask was made in, relative to the text's position
     LONG left = 0, top = 0;
     int width = 0, height = 0;
     std::vector<std::uint8_t> alpha;
@@ -92,10 +92,10 @@ bool PlainGlyph(PangoLayout* layout, double angle, double xScale) {
     return !NearHalf(x * c + y * s) && !NearHalf(-x * s + y * c);
 }
 
-// Renders the text onto an empty alpha image the size of its reach and keeps the part it inked.
+// Renders the text onto an empty alpha image the size of its reach (placed at the origin) and keeps
+// the part it inked.
 Mask Render(FontFace& face, PangoLayout* layout, double angle, const RECT& reach) {
     Mask mask;
-    mask.reach = reach;
     const int w = reach.right - reach.left + 2 * kRing, h = reach.bottom - reach.top + 2 * kRing;
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
     cairo_t* cr = cairo_create(image);
@@ -132,7 +132,7 @@ Mask Render(FontFace& face, PangoLayout* layout, double angle, const RECT& reach
     return mask;
 }
 
-const Mask& MaskOf(DcObject& dc, std::string_view ansi, PangoLayout* layout, const RECT& reach) {
+const Mask& MaskOf(DcObject& dc, std::string_view ansi, PangoLayout* layout) {
     FontData& font = dc.font();
     FontFace& face = font.face();
     std::uint16_t text = static_cast<unsigned char>(ansi[0]);
@@ -143,7 +143,9 @@ const Mask& MaskOf(DcObject& dc, std::string_view ansi, PangoLayout* layout, con
     Mask mask;
     if (!font.lf.lfUnderline && !font.lf.lfStrikeOut && face.metrics().tmHeight <= kMaxCell &&
         PlainGlyph(layout, font.angle(), face.xScale()))
-        mask = Render(face, layout, font.angle(), reach);
+        mask = Render(face, layout, font.angle(),
+                      TextReach(layout, {0, 0}, font.angle(), face.xScale(), face.width(ansi),
+                                face.metrics().tmHeight));
     if (maskBytes + mask.alpha.size() > kMaxBytes) {
         masks.clear();
         maskBytes = 0;
@@ -222,6 +224,27 @@ void Composite(Surface& surface, const Mask& mask, POINT at, const RECT& part, s
 
 }  // namespace
 
+RECT TextReach(PangoLayout* layout, POINT pos, double angle, double xScale, int width, int height) {
+    PangoRectangle ink;
+    pango_layout_get_pixel_extents(layout, &ink, nullptr);
+    double xs[4] = {std::min(0.0, ink.x * xScale), std::max(double(width), (ink.x + ink.width) * xScale)};
+    double ys[2] = {std::min(0, ink.y) * 1.0, std::max(height, ink.y + ink.height) * 1.0};
+    double c = std::cos(angle), s = std::sin(angle);
+    double l = 1e18, t = 1e18, r = -1e18, b = -1e18;
+    for (double x : {xs[0], xs[1]})
+        for (double y : ys) {
+            // cairo_rotate(-angle): (x, y) goes to (x cos + y sin, -x sin + y cos).
+            double px = pos.x + x * c + y * s, py = pos.y - x * s + y * c;
+            l = std::min(l, px);
+            t = std::min(t, py);
+            r = std::max(r, px);
+            b = std::max(b, py);
+        }
+    auto clamp = [](double v) { return static_cast<LONG>(std::clamp(v, -1e9, 1e9)); };
+    return {clamp(std::floor(l) - 2), clamp(std::floor(t) - 2), clamp(std::ceil(r) + 2),
+            clamp(std::ceil(b) + 2)};
+}
+
 void PlaceText(cairo_t* cr, POINT pos, double angle) {
     cairo_translate(cr, pos.x, pos.y);
     if (angle != 0) cairo_rotate(cr, -angle);  // y grows downwards: turn the other way
@@ -233,24 +256,20 @@ void ShowPlacedText(cairo_t* cr, FontFace& face, PangoLayout* layout) {
     pango_cairo_show_layout(cr, layout);
 }
 
-bool PaintFromMask(DcObject& dc, std::string_view ansi, PangoLayout* layout, POINT pos, const RECT& reach,
-                   std::uint64_t op, const RECT* box) {
+bool PaintFromMask(DcObject& dc, std::string_view ansi, PangoLayout* layout, POINT pos, std::uint64_t op,
+                   const RECT* box) {
     if (!enabled || !OneCharacter(ansi) || std::abs(pos.x) > kMaxPosition || std::abs(pos.y) > kMaxPosition)
         return false;
-    const RECT relative{reach.left - pos.x, reach.top - pos.y, reach.right - pos.x, reach.bottom - pos.y};
-    const Mask& mask = MaskOf(dc, ansi, layout, relative);
+    const Mask& mask = MaskOf(dc, ansi, layout);
     if (!mask.usable) return false;
     const POINT at{pos.x + mask.left, pos.y + mask.top};
     const RECT inked{at.x, at.y, at.x + mask.width, at.y + mask.height};
-    // This text's reach must hold the mask, as the one the mask was made in did.
-    if (mask.width && (inked.left < reach.left || inked.top < reach.top || inked.right > reach.right ||
-                       inked.bottom > reach.bottom))
-        return false;
-    if (!dc.drawing(box ? Intersection(reach, *box) : reach, op)) return true;  // there already
+    // The text reaches only the pixels its mask covers.
+    const RECT target = box ? Intersection(inked, *box) : inked;
+    if (!dc.drawing(target, op)) return true;  // there already
     const COLORREF c = dc.state.textColor;
     const std::uint32_t source =
         0xFF000000u | std::uint32_t(GetRValue(c)) << 16 | std::uint32_t(GetGValue(c)) << 8 | GetBValue(c);
-    const RECT target = box ? Intersection(inked, *box) : inked;
     dc.clip().forEachRect([&](int l, int t, int r, int b) {
         RECT part = Intersection(target, RECT{l, t, r, b});
         if (part.left < part.right && part.top < part.bottom)

@@ -31,12 +31,16 @@ class FontFace;
 void PlaceText(cairo_t* cr, POINT pos, double angle);
 void ShowPlacedText(cairo_t* cr, FontFace& face, PangoLayout* layout);
 
+// The pixels text drawn with `layout` at `pos` (turned by `angle`, widened by `xScale`) can reach:
+// its ink and its cell (`width` x `height`), with a pixel of room for antialiasing.
+RECT TextReach(PangoLayout* layout, POINT pos, double angle, double xScale, int width, int height);
+
 // Draws the text `ansi` (laid out as `layout`) transparently at `pos` (surface pixels) from its
-// mask, cut by the context's clip and `box` (may be null). `reach` and `op` are what the drawing
-// tells the surface, as for any text. False when the text cannot be drawn from a mask: the caller
-// draws it the usual way.
-bool PaintFromMask(DcObject& dc, std::string_view ansi, PangoLayout* layout, POINT pos, const RECT& reach,
-                   std::uint64_t op, const RECT* box);
+// mask, cut by the context's clip and `box` (may be null). `op` is what the drawing tells the
+// surface, as for any text; the pixels it reaches are those of the mask. False when the text
+// cannot be drawn from a mask: the caller draws it the usual way.
+bool PaintFromMask(DcObject& dc, std::string_view ansi, PangoLayout* layout, POINT pos, std::uint64_t op,
+                   const RECT* box);
 
 // Turns drawing from masks off or on (it is on); tests compare the two.
 void SetTextMasksEnabled(bool enabled);
