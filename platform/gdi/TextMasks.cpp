@@ -98,6 +98,10 @@ Mask Render(FontFace& face, PangoLayout* layout, double angle, const RECT& reach
     Mask mask;
     const int w = reach.right - reach.left + 2 * kRing, h = reach.bottom - reach.top + 2 * kRing;
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return mask;
+    }
     cairo_t* cr = cairo_create(image);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);  // as the contexts' own
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -117,7 +121,7 @@ Mask Render(FontFace& face, PangoLayout* layout, double angle, const RECT& reach
                 r = std::max(r, x + 1);
                 b = std::max(b, y + 1);
             }
-    // Ink in the ring means the reach does not hold the text: the surface would not know of it.
+    // Ink in the ring may go on beyond the image: such a text is drawn the usual way.
     mask.usable = r <= l || (l >= kRing && t >= kRing && r <= w - kRing && b <= h - kRing);
     if (mask.usable && r > l) {
         mask.left = l - origin.x;
