@@ -92,6 +92,19 @@ bool PlainGlyph(PangoLayout* layout, double angle, double xScale) {
     return !NearHalf(x * c + y * s) && !NearHalf(-x * s + y * c);
 }
 
+// The first of `width` alpha values that is not 0, or `width`. Most rows of a text's image are
+// empty: they are passed over eight values at a time.
+int FirstInked(const unsigned char* row, int width) {
+    int x = 0;
+    for (std::uint64_t eight = 0; x + 8 <= width; x += 8) {
+        std::memcpy(&eight, row + x, 8);
+        if (eight) break;
+    }
+    while (x < width && !row[x])
+        ++x;
+    return x;
+}
+
 // Renders the text onto an empty alpha image the size of its reach (placed at the origin) and keeps
 // the part it inked.
 Mask Render(FontFace& face, PangoLayout* layout, double angle, const RECT& reach) {
@@ -113,14 +126,18 @@ Mask Render(FontFace& face, PangoLayout* layout, double angle, const RECT& reach
     const unsigned char* data = cairo_image_surface_get_data(image);
     const int stride = cairo_image_surface_get_stride(image);
     int l = w, t = h, r = 0, b = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (data[y * stride + x]) {
-                l = std::min(l, x);
-                t = std::min(t, y);
-                r = std::max(r, x + 1);
-                b = std::max(b, y + 1);
-            }
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* row = data + y * stride;
+        int first = FirstInked(row, w);
+        if (first == w) continue;
+        int last = w - 1;
+        while (!row[last])
+            --last;
+        l = std::min(l, first);
+        r = std::max(r, last + 1);
+        t = std::min(t, y);
+        b = y + 1;
+    }
     // Ink in the ring may go on beyond the image: such a text is drawn the usual way.
     mask.usable = r <= l || (l >= kRing && t >= kRing && r <= w - kRing && b <= h - kRing);
     if (mask.usable && r > l) {
