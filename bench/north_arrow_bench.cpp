@@ -68,11 +68,12 @@ CNArrowTmpl Template(int count, bool withText) {
     return t;
 }
 
-void Draw(benchmark::State& state, const CNArrowTmpl& tmpl) {
+// `turned`: the angle the drawing starts at, and after the run the one it came to (null: 0).
+void Draw(benchmark::State& state, const CNArrowTmpl& tmpl, double* turned = nullptr) {
     auto surface = std::make_shared<plat::Surface>(140, 140);
     CDC dc;
     dc.Attach(plat::CreateSurfaceDC(surface, {}, {0, 0, 140, 140}, nullptr, "bench"));
-    double angle = 0;
+    double angle = turned ? *turned : 0;
     // One drawing before timing: faces and caches made on first use are not counted.
     surface->fill(RGB(212, 208, 200));
     DrawNorthArrowTemplate(&dc, &tmpl, kPreview, 1, angle, RGB(0, 0, 0), RGB(212, 208, 200));
@@ -82,6 +83,7 @@ void Draw(benchmark::State& state, const CNArrowTmpl& tmpl) {
             DrawNorthArrowTemplate(&dc, &tmpl, kPreview, 1, angle, RGB(0, 0, 0), RGB(212, 208, 200)));
         angle += std::numbers::pi / 180;  // as the scroll arrows turn it
     }
+    if (turned) *turned = angle;
     plat::DestroySurfaceDC(dc.Detach());
     state.SetItemsProcessed(state.iterations() * tmpl.GetItemNum());
 }
@@ -97,8 +99,10 @@ void BM_NorthArrow200ItemsNoText(benchmark::State& state) {
 }
 BENCHMARK(BM_NorthArrow200ItemsNoText)->Unit(benchmark::kMillisecond);
 
-// The 33 texts of the 200-item template alone: what its texts cost.
+// The 33 texts of the 200-item template alone: what its texts cost. The angle goes on turning from
+// run to run, so every iteration meets an angle not drawn before, as a page turned one way does.
 void BM_NorthArrow33Texts(benchmark::State& state) {
+    static double angle = 0;
     CNArrowTmpl t;
     const CNArrowTmpl all = Template(200, true);
     for (short i = 0; i < all.GetItemNum(); ++i) {
@@ -107,7 +111,7 @@ void BM_NorthArrow33Texts(benchmark::State& state) {
         all.GetItem(i, text);
         t.AddItem(text);
     }
-    Draw(state, t);
+    Draw(state, t, &angle);
 }
 BENCHMARK(BM_NorthArrow33Texts)->Unit(benchmark::kMicrosecond);
 
