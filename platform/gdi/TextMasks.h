@@ -5,10 +5,11 @@
 //
 // The mask is what cairo itself renders onto an empty alpha image, and compositing it with the
 // text colour uses the arithmetic of cairo's own glyph compositing, so the pixels are the same as
-// drawing the text directly. That holds because glyph images do not depend on where the text is
-// placed, only on where cairo rounds the glyph's origin to: a text is kept only when that origin
-// lies clearly away from the half pixel, so that moving it by whole pixels moves the glyph by the
-// same whole pixels. Other texts (several glyphs, underlined or struck out, at an angle that puts
+// drawing the text directly. That holds because cairo puts glyphs at whole pixels, with images that
+// do not depend on where the text is placed, only on where it rounds the glyph's origin to (the
+// mask tests show it for the cairo in use): a text is kept only when that origin lies clearly
+// away from the half pixel, so that moving it by whole pixels moves the glyph by the same whole
+// pixels. Other texts (several glyphs, underlined or struck out, at an angle that puts
 // the origin on a half pixel) are drawn the usual way.
 #pragma once
 
