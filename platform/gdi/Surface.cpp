@@ -333,7 +333,7 @@ bool Surface::beginDraw(const RECT& r, std::uint64_t op) {
     return beginDrawParts(parts_, op);
 }
 
-bool Surface::beginDrawParts(const std::vector<TilePart>& parts, std::uint64_t op, bool writesFollow) {
+bool Surface::beginDrawParts(std::span<const TilePart> parts, std::uint64_t op, bool writesFollow) {
     bool there = true;
     for (const TilePart& p : parts)
         there = there && Mix(tiles_[p.index].logical, op) == tiles_[p.index].real;
@@ -423,20 +423,31 @@ void Surface::fillRects(std::span<const RECT> rects, std::uint32_t argb, std::ui
     for (const TilePart& p : parts_)
         partOfTile_[p.index] = -1;
     if (parts_.empty() || !beginDrawParts(parts_, op.value(), true)) return;
-    const std::ptrdiff_t pitch = stride_ / 4;
     for (const RECT& r : rects) {
         const int x0 = std::max<int>(r.left, 0), x1 = std::min<int>(r.right, width_);
         const int y0 = std::max<int>(r.top, 0), y1 = std::min<int>(r.bottom, height_);
-        if (x0 >= x1 || y0 >= y1) continue;
-        std::uint32_t* p = row(y0) + x0;
-        if (x1 - x0 == 1) {  // a run of a steep line
-            for (int y = y0; y < y1; ++y, p += pitch)
-                *p = argb;
-            continue;
-        }
-        for (int y = y0; y < y1; ++y, p += pitch)
-            std::fill_n(p, x1 - x0, argb);
+        if (x0 < x1 && y0 < y1) setPixels(x0, y0, x1, y1, argb);
     }
+    cairo_surface_mark_dirty(surface_);
+}
+
+void Surface::fillGathered(std::span<const RECT> rects, std::span<const TilePart> parts, std::uint32_t argb,
+                           std::uint64_t described) {
+    if (rects.empty()) return;
+    if (!tracking()) track();
+    Hash64 op('S');
+    op.mix2(argb, described != 0).mix(described);
+    if (!described)
+        for (const RECT& r : rects)
+            op.mixRect(r);
+    // As in fillRects, a tile all that colour already stays as it is.
+    const std::uint64_t solid = SolidTag(argb);
+    parts_.clear();
+    for (const TilePart& p : parts)
+        if (tiles_[p.index].logical != solid) parts_.push_back(p);
+    if (parts_.empty() || !beginDrawParts(parts_, op.value(), true)) return;
+    for (const RECT& r : rects)
+        setPixels(r.left, r.top, r.right, r.bottom, argb);
     cairo_surface_mark_dirty(surface_);
 }
 

@@ -99,6 +99,17 @@ public:
     // rectangles go better through fillRect, whose work a later fill can hide.
     // `op`: a hash of everything that decides the rectangles, or 0 to hash the rectangles.
     void fillRects(std::span<const RECT> rects, std::uint32_t argb, std::uint64_t op = 0);
+    // A tile that a write touches (index: row by row, tilesAcross() a row), and where.
+    struct TilePart {
+        int index;
+        TileBox box;
+    };
+    int tilesAcross() const { return tilesX_; }
+    // fillRects for a caller that finds the tiles as it makes the rectangles: every rectangle inside
+    // the image and not empty, `parts` the bounds of the rectangles inside each tile they touch,
+    // each tile once. The tiles and pixels end as fillRects leaves them.
+    void fillGathered(std::span<const RECT> rects, std::span<const TilePart> parts, std::uint32_t argb,
+                      std::uint64_t op);
     // True when a tile under `r` has work waiting, which a write there now would have to do first.
     bool waits(const RECT& r) const;
     // Announces a write to the pixels of `r` by other means (cairo) that nothing describes.
@@ -162,14 +173,21 @@ private:
             saved_.clear();
         }
     }
-    // A tile that a write touches, and where.
-    struct TilePart {
-        int index;
-        TileBox box;
-    };
     // beginDraw on a list of touched tiles. `writesFollow`: the caller writes pixels at once and
     // tells cairo itself when it is done.
-    bool beginDrawParts(const std::vector<TilePart>& parts, std::uint64_t op, bool writesFollow = false);
+    bool beginDrawParts(std::span<const TilePart> parts, std::uint64_t op, bool writesFollow = false);
+    // Sets the pixels of [x0, x1) x [y0, y1), inside the image.
+    void setPixels(int x0, int y0, int x1, int y1, std::uint32_t argb) {
+        const std::ptrdiff_t pitch = stride_ / 4;
+        std::uint32_t* p = row(y0) + x0;
+        if (x1 - x0 == 1) {  // a run of a steep line
+            for (int y = y0; y < y1; ++y, p += pitch)
+                *p = argb;
+            return;
+        }
+        for (int y = y0; y < y1; ++y, p += pitch)
+            std::fill_n(p, x1 - x0, argb);
+    }
     void apply(int i) const;  // does a tile's waiting work
     void applyAll() const;
     // Copies the saved pixels inside `part`; returns the bounds of what it copied.
