@@ -36,7 +36,8 @@ public:
     ~SpanFill();
     SpanFill(const SpanFill&) = delete;
     SpanFill& operator=(const SpanFill&) = delete;
-    void add(int left, int top, int right, int bottom) {
+    // Inlined where rows and runs are made: it is called for every one of them.
+    [[gnu::always_inline]] void add(int left, int top, int right, int bottom) {
         if (!plain_) {
             addWatched(left, top, right, bottom);
             return;

@@ -353,8 +353,8 @@ bool Surface::beginDrawParts(std::span<const TilePart> parts, std::uint64_t op, 
     }
     cairo_surface_flush(surface_);
     for (const TilePart& p : parts) {
-        apply(p.index);
         Tile& t = tiles_[p.index];
+        if (t.waits()) apply(p.index);
         t.real = t.logical = Mix(t.logical, op);
         t.touched.unite(p.box);
         t.changed.unite(p.box);
