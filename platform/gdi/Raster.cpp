@@ -176,9 +176,14 @@ public:
             add(drawn_ ? on_ : *off_, std::min(first_, last_), std::max(first_, last_) + 1, minor_);
         open_ = false;
     }
-    // A drawn run [lo, hi) along the major axis at `minor` (inside the surface), straight from a
-    // caller that finds runs itself.
-    void drawn(long long lo, long long hi, long long minor) { add(on_, lo, hi, minor); }
+    // A drawn run [lo, hi) along the major axis at `minor` (not empty, inside the bounds of the
+    // clip), straight from a caller that finds runs itself.
+    void drawn(long long lo, long long hi, long long minor) {
+        if (xMajor_)
+            on_.addInClip(int(lo), int(minor), int(hi), int(minor + 1));
+        else
+            on_.addInClip(int(minor), int(lo), int(minor + 1), int(hi));
+    }
 
 private:
     void add(SpanFill& fill, long long lo, long long hi, long long minor) const {
@@ -326,9 +331,16 @@ void SpanFill::describe(std::uint64_t op) {
 void SpanFill::flushSmall(bool partsKnown) {
     if (smallCount_ > 0) {
         const std::uint64_t op = op_ ? Hash64(Hash64::Of(op_, ++flushes_)).mix(kept_.value()).value() : 0;
-        if (partsKnown)
-            dc_.surface()->fillGathered({small_, smallCount_}, {parts_, partCount_}, pixel_, op);
-        else
+        if (partsKnown) {
+            Surface::TilePart parts[kMaxParts];
+            for (size_t k = 0; k < partCount_; ++k) {
+                const Part& p = parts_[k];
+                parts[k] = {p.index,
+                            TileBox{static_cast<std::uint8_t>(p.left), static_cast<std::uint8_t>(p.top),
+                                    static_cast<std::uint8_t>(p.right), static_cast<std::uint8_t>(p.bottom)}};
+            }
+            dc_.surface()->fillGathered({small_, smallCount_}, {parts, partCount_}, pixel_, op);
+        } else
             dc_.surface()->fillRects({small_, smallCount_}, pixel_, op);
     }
     smallCount_ = 0;

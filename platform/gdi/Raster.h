@@ -61,6 +61,14 @@ public:
         keep(left, top, right, bottom);
     }
     void add(const RECT& r) { add(r.left, r.top, r.right, r.bottom); }
+    // A rectangle inside the bounds of the clip and not empty (the runs of a line, found inside it).
+    [[gnu::always_inline]] void addInClip(int left, int top, int right, int bottom) {
+        if (!plain_) {
+            addWatched(left, top, right, bottom);
+            return;
+        }
+        if (gather(left, top, right, bottom)) keep(left, top, right, bottom);
+    }
     // Names what decides the rectangles that will be added (a hash of the shape, the clip aside),
     // so that the surface need not hash each of them.
     void describe(std::uint64_t op);
@@ -73,7 +81,7 @@ private:
     // gathered too where no work waits in their tiles, so there is nothing to keep waiting.
     // A gathered rectangle's tiles learn of it here, so the surface need not look for them; the
     // caller then keeps the rectangle. False when the rectangle went another way.
-    bool gather(int x0, int y0, int x1, int y1) {
+    [[gnu::always_inline]] bool gather(int x0, int y0, int x1, int y1) {
         // The coordinates are inside the clip, so not negative.
         const auto tx = static_cast<unsigned>(x0) / Surface::kTile,
                    ty = static_cast<unsigned>(y0) / Surface::kTile;
@@ -88,22 +96,20 @@ private:
     bool gatherAcross(int x0, int y0, int x1, int y1);
     // Unites a box (not empty, in the tile's coordinates) into the part of tile i, made on first
     // use; the last part used is tried first. Room for a new part is made by writing what is kept.
-    void touch(int i, int left, int top, int right, int bottom) {
+    [[gnu::always_inline]] void touch(int i, int left, int top, int right, int bottom) {
         if (partCount_ == 0 || parts_[lastPart_].index != i) {
             lastPart_ = findPart(i);
             if (lastPart_ == partCount_) {
                 if (partCount_ == kMaxParts) flushSmall();  // then lastPart_ is 0, as partCount_
-                parts_[partCount_++] = {
-                    i, TileBox{static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(top),
-                               static_cast<std::uint8_t>(right), static_cast<std::uint8_t>(bottom)}};
+                parts_[partCount_++] = {i, left, top, right, bottom};
                 return;
             }
         }
-        TileBox& box = parts_[lastPart_].box;
-        box.left = std::min<std::uint8_t>(box.left, static_cast<std::uint8_t>(left));
-        box.top = std::min<std::uint8_t>(box.top, static_cast<std::uint8_t>(top));
-        box.right = std::max<std::uint8_t>(box.right, static_cast<std::uint8_t>(right));
-        box.bottom = std::max<std::uint8_t>(box.bottom, static_cast<std::uint8_t>(bottom));
+        Part& p = parts_[lastPart_];
+        p.left = std::min(p.left, left);
+        p.top = std::min(p.top, top);
+        p.right = std::max(p.right, right);
+        p.bottom = std::max(p.bottom, bottom);
     }
     // The index of tile i's part, or partCount_ when it has none.
     size_t findPart(int i) const {
@@ -143,7 +149,12 @@ private:
     size_t smallCount_ = 0;
     // The tiles the small rectangles touch, each once, with their bounds there.
     static constexpr size_t kMaxParts = 32;
-    Surface::TilePart parts_[kMaxParts];
+    struct Part {
+        int index, left, top, right, bottom;  // the bounds in the tile's coordinates
+    };
+    union {
+        Part parts_[kMaxParts];
+    };
     size_t partCount_ = 0, lastPart_ = 0;
     int tilesAcross_ = 0;
     std::uint64_t op_ = 0;  // describe's hash with the clip's, 0 none
