@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -183,6 +184,65 @@ TEST_F(GdiRaster, ShapeRowsGiveTheSamePixelsSettledOrBehindAnEraseWhichARepaintD
         paint();
         paint();
         EXPECT_EQ(at(px, py), RGB(0, 255, 0));
+    }
+}
+
+// Line runs are written together with the next runs of their colour, yet whatever is drawn or
+// read after them finds them drawn: later drawing covers them, reads and copies see them.
+TEST_F(GdiRaster, DrawingAfterLineRunsCoversThemAndReadsSeeThem) {
+    auto redLine = [&] {
+        with(CreatePen(PS_SOLID, 1, kRed), CreateSolidBrush(kWhite), [&] {
+            MoveToEx(dc, 2, 10, nullptr);
+            LineTo(dc, 60, 10);
+        });
+    };
+    const struct {
+        const char* name;
+        std::function<void()> after;
+        COLORREF at30;  // the line's pixel at (30, 10) afterwards
+    } cases[] = {
+        {"a wide pen drawn by cairo",
+         [&] {
+             with(CreatePen(PS_SOLID, 3, kBlue), CreateSolidBrush(kWhite), [&] {
+                 MoveToEx(dc, 30, 2, nullptr);
+                 LineTo(dc, 30, 20);
+             });
+         },
+         kBlue},
+        {"a fill that waits in its tiles",
+         [&] {
+             HBRUSH brush = CreateSolidBrush(kBlue);
+             RECT r{20, 0, 40, 48};
+             FillRect(dc, &r, brush);
+             DeleteObject(brush);
+         },
+         kBlue},
+        {"a line of another colour",
+         [&] {
+             with(CreatePen(PS_SOLID, 1, kBlack), CreateSolidBrush(kWhite), [&] {
+                 MoveToEx(dc, 30, 0, nullptr);
+                 LineTo(dc, 30, 40);
+             });
+         },
+         kBlack},
+        {"nothing", [] {}, kRed},
+    };
+    for (const auto& c : cases) {
+        surface->fill(kPaper);
+        redLine();
+        c.after();
+        EXPECT_EQ(at(30, 10), c.at30) << c.name;
+        EXPECT_EQ(at(10, 10), kRed) << c.name;
+        // A copy into another context takes the pixels as they are.
+        HDC memory = CreateCompatibleDC(dc);
+        HBITMAP bitmap = CreateCompatibleBitmap(dc, 64, 48);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, 64, 48, dc, 0, 0, SRCCOPY);
+        EXPECT_EQ(GetPixel(memory, 10, 10), kRed) << c.name;
+        EXPECT_EQ(GetPixel(memory, 30, 10), c.at30) << c.name;
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
     }
 }
 
