@@ -1,22 +1,93 @@
 #include "platform/afx/CGdiObject.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/afx/CDC.h"
 
 namespace {
 
-std::unordered_map<HGDIOBJ, CGdiObject*>& Owned() {
-    static std::unordered_map<HGDIOBJ, CGdiObject*> map;
+// Values by handle, without hashing for most: an object's handle carries its slot in the object
+// table in its low 32 bits, so the value is kept at that slot, with the whole handle to check it.
+// Handles that share a slot with one kept there (a deleted handle's, until it goes) and values
+// too large to be slots are kept in a hash map.
+template <class V>
+class HandleMap {
+public:
+    V* find(HGDIOBJ h) {
+        if (!h) return nullptr;
+        const size_t i = Slot(h);
+        if (i < slots_.size() && slots_[i].handle == h) return &slots_[i].value;
+        if (others_.empty()) return nullptr;
+        auto it = others_.find(h);
+        return it == others_.end() ? nullptr : &it->second;
+    }
+    // The value of `h` (not null), made empty when there is none.
+    V& operator[](HGDIOBJ h) {
+        if (V* v = find(h)) return *v;
+        ++size_;
+        const size_t i = Slot(h);
+        if (i < kMaxSlots) {
+            if (i >= slots_.size()) slots_.resize(i + 1);
+            if (!slots_[i].handle) {
+                slots_[i].handle = h;
+                return slots_[i].value;
+            }
+        }
+        return others_[h];
+    }
+    void erase(HGDIOBJ h) {
+        if (!h) return;
+        const size_t i = Slot(h);
+        if (i < slots_.size() && slots_[i].handle == h) {
+            slots_[i] = {};
+            --size_;
+        } else if (others_.erase(h)) {
+            --size_;
+        }
+    }
+    size_t size() const { return size_; }
+    // Erases the entries for which drop(handle, value) is true.
+    template <class F>
+    void eraseIf(F&& drop) {
+        for (Entry& e : slots_)
+            if (e.handle && drop(e.handle, e.value)) {
+                e = {};
+                --size_;
+            }
+        for (auto it = others_.begin(); it != others_.end();)
+            if (drop(it->first, it->second)) {
+                it = others_.erase(it);
+                --size_;
+            } else {
+                ++it;
+            }
+    }
+
+private:
+    static constexpr size_t kMaxSlots = 1 << 16;
+    static size_t Slot(HGDIOBJ h) { return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(h)); }
+    struct Entry {
+        HGDIOBJ handle = nullptr;
+        V value{};
+    };
+    std::vector<Entry> slots_;
+    std::unordered_map<HGDIOBJ, V> others_;
+    size_t size_ = 0;
+};
+
+HandleMap<CGdiObject*>& Owned() {
+    static HandleMap<CGdiObject*> map;
     return map;
 }
 
 // Temporary objects only hold a handle. Those of deleted handles are dropped when the map has
 // grown; one is remade when its handle now names an object of another kind.
-std::unordered_map<HGDIOBJ, std::unique_ptr<CGdiObject>>& Temps() {
-    static std::unordered_map<HGDIOBJ, std::unique_ptr<CGdiObject>> map;
+HandleMap<std::unique_ptr<CGdiObject>>& Temps() {
+    static HandleMap<std::unique_ptr<CGdiObject>> map;
     return map;
 }
 size_t g_nextPurge = 256;
@@ -24,14 +95,11 @@ size_t g_nextPurge = 256;
 void PurgeTemps() {
     auto& temps = Temps();
     if (temps.size() < g_nextPurge) return;
-    for (auto it = temps.begin(); it != temps.end();) {
-        if (GetObjectType(it->first) == 0) {
-            it->second->m_hObject = nullptr;
-            it = temps.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    temps.eraseIf([](HGDIOBJ h, std::unique_ptr<CGdiObject>& temp) {
+        if (GetObjectType(h) != 0) return false;
+        temp->m_hObject = nullptr;
+        return true;
+    });
     g_nextPurge = std::max<size_t>(256, temps.size() * 2);
 }
 
@@ -56,8 +124,8 @@ BOOL CGdiObject::Attach(HGDIOBJ obj) {
 HGDIOBJ CGdiObject::Detach() {
     HGDIOBJ h = m_hObject;
     if (h) {
-        auto it = Owned().find(h);
-        if (it != Owned().end() && it->second == this) Owned().erase(it);
+        CGdiObject** owner = Owned().find(h);
+        if (owner && *owner == this) Owned().erase(h);
     }
     m_hObject = nullptr;
     return h;
@@ -79,8 +147,8 @@ BOOL CGdiObject::CreateStockObject(int which) {
 }
 
 CGdiObject* CGdiObject::Permanent(HGDIOBJ obj) {
-    auto it = Owned().find(obj);
-    return it == Owned().end() ? nullptr : it->second;
+    CGdiObject** owner = Owned().find(obj);
+    return owner ? *owner : nullptr;
 }
 
 CGdiObject* CGdiObject::Temporary(HGDIOBJ obj, CGdiObject* (*make)()) {
@@ -89,9 +157,9 @@ CGdiObject* CGdiObject::Temporary(HGDIOBJ obj, CGdiObject* (*make)()) {
     std::unique_ptr<CGdiObject> fresh(make());
     fresh->m_hObject = obj;
     CGdiObject* result = fresh.get();
-    auto old = temps.find(obj);
-    if (old != temps.end()) old->second->m_hObject = nullptr;
-    temps[obj] = std::move(fresh);
+    std::unique_ptr<CGdiObject>& slot = temps[obj];
+    if (slot) slot->m_hObject = nullptr;
+    slot = std::move(fresh);
     return result;
 }
 
@@ -99,10 +167,8 @@ template <class T>
 T* CGdiObject::FromHandleAs(HGDIOBJ obj) {
     if (!obj) return nullptr;
     if (auto* owner = dynamic_cast<T*>(Permanent(obj))) return owner;
-    auto& temps = Temps();
-    auto it = temps.find(obj);
-    if (it != temps.end())
-        if (auto* t = dynamic_cast<T*>(it->second.get())) return t;
+    if (std::unique_ptr<CGdiObject>* temp = Temps().find(obj))
+        if (auto* t = dynamic_cast<T*>(temp->get())) return t;
     return static_cast<T*>(Temporary(obj, &Make<T>));
 }
 

@@ -176,9 +176,14 @@ public:
             add(drawn_ ? on_ : *off_, std::min(first_, last_), std::max(first_, last_) + 1, minor_);
         open_ = false;
     }
-    // A drawn run [lo, hi) along the major axis at `minor` (inside the surface), straight from a
-    // caller that finds runs itself.
-    void drawn(long long lo, long long hi, long long minor) { add(on_, lo, hi, minor); }
+    // A drawn run [lo, hi) along the major axis at `minor` (not empty, inside the bounds of the
+    // clip), straight from a caller that finds runs itself.
+    void drawn(long long lo, long long hi, long long minor) {
+        if (xMajor_)
+            on_.addInClip(int(lo), int(minor), int(hi), int(minor + 1));
+        else
+            on_.addInClip(int(minor), int(lo), int(minor + 1), int(hi));
+    }
 
 private:
     void add(SpanFill& fill, long long lo, long long hi, long long minor) const {
@@ -220,6 +225,7 @@ SpanFill::SpanFill(DcObject& dc, const BrushData& brush, bool sign) : dc_(dc), b
     // without building and clipping a path for each rectangle.
     direct_ = true;
     pixel_ = Argb(brush.color);
+    tilesAcross_ = dc.surface()->tilesAcross();
     const Region& clip = dc.clip();
     if (clip.kind() == SIMPLEREGION) {
         simpleClip_ = clip.bounds();
@@ -278,14 +284,39 @@ void SpanFill::addWatched(int left, int top, int right, int bottom) {
 
 void SpanFill::put(int x0, int y0, int x1, int y1) {
     if (x0 >= x1 || y0 >= y1) return;
-    RECT r{x0, y0, x1, y1};
-    if (capture_) capture_->opaque(r);
-    if (!gathered(x0, y0, x1, y1)) {
+    if (capture_) capture_->opaque(RECT{x0, y0, x1, y1});
+    if (gather(x0, y0, x1, y1)) keep(x0, y0, x1, y1);
+}
+
+bool SpanFill::gatherAcross(int x0, int y0, int x1, int y1) {
+    const RECT r{x0, y0, x1, y1};
+    if (op_ == 0 || (y1 - y0 != 1 && x1 - x0 != 1)) {
         putLarge(r);
-        return;
+        return false;
     }
-    small_[smallCount_++] = r;
-    if (smallCount_ == kMaxSmall) flushSmall();
+    if (dc_.surface()->waits(r)) {
+        kept_.mixRect(r);  // the gathered rectangles are the described ones less these
+        putLarge(r);
+        return false;
+    }
+    constexpr int kTile = Surface::kTile;
+    const int tx0 = x0 / kTile, tx1 = (x1 - 1) / kTile, ty0 = y0 / kTile, ty1 = (y1 - 1) / kTile;
+    const auto tiles = static_cast<size_t>((tx1 - tx0 + 1) * (ty1 - ty0 + 1));
+    if (partCount_ + tiles > kMaxParts) flushSmall();
+    if (tiles > kMaxParts) {
+        // Wider than the parts can hold: written alone, the surface finding its tiles.
+        small_[smallCount_++] = r;
+        flushSmall(false);
+        return false;
+    }
+    // One pixel thick: one row or one column of tiles.
+    for (int ty = ty0; ty <= ty1; ++ty)
+        for (int tx = tx0; tx <= tx1; ++tx) {
+            const int left = tx * kTile, top = ty * kTile;
+            touch(ty * tilesAcross_ + tx, std::max(x0, left) - left, std::max(y0, top) - top,
+                  std::min(x1, left + kTile) - left, std::min(y1, top + kTile) - top);
+        }
+    return true;
 }
 
 void SpanFill::putLarge(const RECT& r) {
@@ -297,11 +328,24 @@ void SpanFill::describe(std::uint64_t op) {
     if (direct_) op_ = Hash64::Of(op, dc_.clipHash());
 }
 
-void SpanFill::flushSmall() {
-    if (smallCount_ == 0) return;
-    dc_.surface()->fillRects({small_, smallCount_}, pixel_,
-                             op_ ? Hash64(Hash64::Of(op_, ++flushes_)).mix(kept_.value()).value() : 0);
+void SpanFill::flushSmall(bool partsKnown) {
+    if (smallCount_ > 0) {
+        const std::uint64_t op = op_ ? Hash64(Hash64::Of(op_, ++flushes_)).mix(kept_.value()).value() : 0;
+        if (partsKnown) {
+            Surface::TilePart parts[kMaxParts];
+            for (size_t k = 0; k < partCount_; ++k) {
+                const Part& p = parts_[k];
+                parts[k] = {p.index,
+                            TileBox{static_cast<std::uint8_t>(p.left), static_cast<std::uint8_t>(p.top),
+                                    static_cast<std::uint8_t>(p.right), static_cast<std::uint8_t>(p.bottom)}};
+            }
+            dc_.surface()->fillGathered({small_, smallCount_}, {parts, partCount_}, pixel_, op);
+        } else
+            dc_.surface()->fillRects({small_, smallCount_}, pixel_, op);
+    }
     smallCount_ = 0;
+    partCount_ = 0;
+    lastPart_ = 0;
 }
 
 void FillRegion(DcObject& dc, const Region& region, const BrushData& brush) {

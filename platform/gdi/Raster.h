@@ -36,7 +36,8 @@ public:
     ~SpanFill();
     SpanFill(const SpanFill&) = delete;
     SpanFill& operator=(const SpanFill&) = delete;
-    void add(int left, int top, int right, int bottom) {
+    // Inlined where rows and runs are made: it is called for every one of them.
+    [[gnu::always_inline]] void add(int left, int top, int right, int bottom) {
         if (!plain_) {
             addWatched(left, top, right, bottom);
             return;
@@ -47,10 +48,7 @@ public:
         right = std::min<int>(right, simpleClip_.right);
         bottom = std::min<int>(bottom, simpleClip_.bottom);
         if (left >= right || top >= bottom) return;
-        if (!gathered(left, top, right, bottom)) {
-            putLarge(RECT{left, top, right, bottom});
-            return;
-        }
+        if (!gather(left, top, right, bottom)) return;
         if (smallCount_ > 0) {
             // The row below the last one with the same span (the sides of a circle): one taller
             // rectangle.
@@ -60,10 +58,17 @@ public:
                 return;
             }
         }
-        small_[smallCount_++] = RECT{left, top, right, bottom};
-        if (smallCount_ == kMaxSmall) flushSmall();
+        keep(left, top, right, bottom);
     }
     void add(const RECT& r) { add(r.left, r.top, r.right, r.bottom); }
+    // A rectangle inside the bounds of the clip and not empty (the runs of a line, found inside it).
+    [[gnu::always_inline]] void addInClip(int left, int top, int right, int bottom) {
+        if (!plain_) {
+            addWatched(left, top, right, bottom);
+            return;
+        }
+        if (gather(left, top, right, bottom)) keep(left, top, right, bottom);
+    }
     // Names what decides the rectangles that will be added (a hash of the shape, the clip aside),
     // so that the surface need not hash each of them.
     void describe(std::uint64_t op);
@@ -74,19 +79,54 @@ private:
     // can hide them and a repaint that brings back what is there drops them; but the one pixel
     // thick ones of fills that describe themselves (the rows of shapes, which are many) are
     // gathered too where no work waits in their tiles, so there is nothing to keep waiting.
-    bool gathered(int x0, int y0, int x1, int y1) {
-        // Inside one tile: the coordinates are inside the clip, so not negative.
-        if (((x0 ^ (x1 - 1)) | (y0 ^ (y1 - 1))) < Surface::kTile) return true;
-        if (op_ == 0 || (y1 - y0 != 1 && x1 - x0 != 1)) return false;
-        const RECT r{x0, y0, x1, y1};
-        if (!dc_.surface()->waits(r)) return true;
-        kept_.mixRect(r);  // the gathered rectangles are the described ones less these
-        return false;
+    // A gathered rectangle's tiles learn of it here, so the surface need not look for them; the
+    // caller then keeps the rectangle. False when the rectangle went another way.
+    [[gnu::always_inline]] bool gather(int x0, int y0, int x1, int y1) {
+        // The coordinates are inside the clip, so not negative.
+        const auto tx = static_cast<unsigned>(x0) / Surface::kTile,
+                   ty = static_cast<unsigned>(y0) / Surface::kTile;
+        if (tx != static_cast<unsigned>(x1 - 1) / Surface::kTile ||
+            ty != static_cast<unsigned>(y1 - 1) / Surface::kTile)
+            return gatherAcross(x0, y0, x1, y1);
+        const int left = static_cast<int>(tx) * Surface::kTile, top = static_cast<int>(ty) * Surface::kTile;
+        touch(static_cast<int>(ty) * tilesAcross_ + static_cast<int>(tx), x0 - left, y0 - top, x1 - left,
+              y1 - top);
+        return true;
+    }
+    bool gatherAcross(int x0, int y0, int x1, int y1);
+    // Unites a box (not empty, in the tile's coordinates) into the part of tile i, made on first
+    // use; the last part used is tried first. Room for a new part is made by writing what is kept.
+    [[gnu::always_inline]] void touch(int i, int left, int top, int right, int bottom) {
+        if (partCount_ == 0 || parts_[lastPart_].index != i) {
+            lastPart_ = findPart(i);
+            if (lastPart_ == partCount_) {
+                if (partCount_ == kMaxParts) flushSmall();  // then lastPart_ is 0, as partCount_
+                parts_[partCount_++] = {i, left, top, right, bottom};
+                return;
+            }
+        }
+        Part& p = parts_[lastPart_];
+        p.left = std::min(p.left, left);
+        p.top = std::min(p.top, top);
+        p.right = std::max(p.right, right);
+        p.bottom = std::max(p.bottom, bottom);
+    }
+    // The index of tile i's part, or partCount_ when it has none.
+    size_t findPart(int i) const {
+        size_t k = 0;
+        while (k < partCount_ && parts_[k].index != i)
+            ++k;
+        return k;
+    }
+    void keep(int x0, int y0, int x1, int y1) {
+        small_[smallCount_++] = RECT{x0, y0, x1, y1};
+        if (smallCount_ == kMaxSmall) flushSmall();
     }
     void addWatched(int left, int top, int right, int bottom);
     void put(int x0, int y0, int x1, int y1);  // inside the clip
     void putLarge(const RECT& r);
-    void flushSmall();
+    // Writes the small rectangles; `partsKnown`: with the parts found for them.
+    void flushSmall(bool partsKnown = true);
 
     DcObject& dc_;
     BrushData brush_;
@@ -107,6 +147,16 @@ private:
         RECT small_[kMaxSmall];
     };
     size_t smallCount_ = 0;
+    // The tiles the small rectangles touch, each once, with their bounds there.
+    static constexpr size_t kMaxParts = 32;
+    struct Part {
+        int index, left, top, right, bottom;  // the bounds in the tile's coordinates
+    };
+    union {
+        Part parts_[kMaxParts];
+    };
+    size_t partCount_ = 0, lastPart_ = 0;
+    int tilesAcross_ = 0;
     std::uint64_t op_ = 0;  // describe's hash with the clip's, 0 none
     Hash64 kept_;           // the described rectangles left to wait in their tiles
     std::uint32_t flushes_ = 0;

@@ -283,6 +283,7 @@ RECT Surface::copyIn(const SavedPixels& saved, const RECT& part) const {
 }
 
 void Surface::fillRect(const RECT& r, std::uint32_t argb) {
+    writeGathered();
     if (!tracking()) track();
     const std::uint64_t solid = SolidTag(argb);
     const std::uint64_t fillKey = Mix(kPartFill, argb);
@@ -308,12 +309,14 @@ void Surface::fillRect(const RECT& r, std::uint32_t argb) {
 
 bool Surface::waits(const RECT& r) const {
     if (waiting_ == 0) return false;
+    writeGathered();  // which may do work that waits
     bool any = false;
     forTiles(r, [&](int i, const RECT&, const RECT&) { any = any || tiles_[i].waits(); });
     return any;
 }
 
 void Surface::beginWrite(const RECT& r) {
+    writeGathered();
     if (!tracking()) return;  // nothing knows anything of these pixels yet
     cairo_surface_flush(surface_);
     forTiles(r, [&](int i, const RECT& tile, const RECT& part) {
@@ -327,13 +330,14 @@ void Surface::beginWrite(const RECT& r) {
 }
 
 bool Surface::beginDraw(const RECT& r, std::uint64_t op) {
+    writeGathered();
     if (!tracking()) track();
     parts_.clear();
     forTiles(r, [&](int i, const RECT& tile, const RECT& part) { parts_.push_back({i, BoxOf(tile, part)}); });
     return beginDrawParts(parts_, op);
 }
 
-bool Surface::beginDrawParts(const std::vector<TilePart>& parts, std::uint64_t op, bool writesFollow) {
+bool Surface::beginDrawParts(std::span<const TilePart> parts, std::uint64_t op, bool writesFollow) const {
     bool there = true;
     for (const TilePart& p : parts)
         there = there && Mix(tiles_[p.index].logical, op) == tiles_[p.index].real;
@@ -353,8 +357,8 @@ bool Surface::beginDrawParts(const std::vector<TilePart>& parts, std::uint64_t o
     }
     cairo_surface_flush(surface_);
     for (const TilePart& p : parts) {
-        apply(p.index);
         Tile& t = tiles_[p.index];
+        if (t.waits()) apply(p.index);
         t.real = t.logical = Mix(t.logical, op);
         t.touched.unite(p.box);
         t.changed.unite(p.box);
@@ -364,6 +368,7 @@ bool Surface::beginDrawParts(const std::vector<TilePart>& parts, std::uint64_t o
 }
 
 void Surface::fillRects(std::span<const RECT> rects, std::uint32_t argb, std::uint64_t described) {
+    writeGathered();
     if (rects.empty()) return;
     if (!tracking()) track();
     partOfTile_.resize(tiles_.size(), -1);
@@ -423,24 +428,59 @@ void Surface::fillRects(std::span<const RECT> rects, std::uint32_t argb, std::ui
     for (const TilePart& p : parts_)
         partOfTile_[p.index] = -1;
     if (parts_.empty() || !beginDrawParts(parts_, op.value(), true)) return;
-    const std::ptrdiff_t pitch = stride_ / 4;
     for (const RECT& r : rects) {
         const int x0 = std::max<int>(r.left, 0), x1 = std::min<int>(r.right, width_);
         const int y0 = std::max<int>(r.top, 0), y1 = std::min<int>(r.bottom, height_);
-        if (x0 >= x1 || y0 >= y1) continue;
-        std::uint32_t* p = row(y0) + x0;
-        if (x1 - x0 == 1) {  // a run of a steep line
-            for (int y = y0; y < y1; ++y, p += pitch)
-                *p = argb;
-            continue;
-        }
-        for (int y = y0; y < y1; ++y, p += pitch)
-            std::fill_n(p, x1 - x0, argb);
+        if (x0 < x1 && y0 < y1) setPixels(x0, y0, x1, y1, argb);
     }
     cairo_surface_mark_dirty(surface_);
 }
 
+void Surface::fillGathered(std::span<const RECT> rects, std::span<const TilePart> parts, std::uint32_t argb,
+                           std::uint64_t described) {
+    if (rects.empty()) return;
+    if (!tracking()) track();
+    Hash64 op('S');
+    op.mix2(argb, described != 0).mix(described);
+    if (!described)
+        for (const RECT& r : rects)
+            op.mixRect(r);
+    if (gatheredArgb_ != argb || gatheredRects_.size() + rects.size() > kMaxGathered) writeGathered();
+    gatheredOp_ = gatheredRects_.empty() ? op.value() : Mix(gatheredOp_, op.value());
+    gatheredArgb_ = argb;
+    gatheredRects_.insert(gatheredRects_.end(), rects.begin(), rects.end());
+    partOfTile_.resize(tiles_.size(), -1);
+    for (const TilePart& p : parts) {
+        std::int32_t& k = partOfTile_[p.index];
+        if (k < 0) {
+            k = static_cast<std::int32_t>(gatheredParts_.size());
+            gatheredParts_.push_back(p);
+        } else {
+            gatheredParts_[k].box.unite(p.box);
+        }
+    }
+}
+
+void Surface::writeGatheredNow() const {
+    // As in fillRects, a tile all that colour already stays as it is.
+    const std::uint64_t solid = SolidTag(gatheredArgb_);
+    size_t kept = 0;
+    for (const TilePart& p : gatheredParts_) {
+        partOfTile_[p.index] = -1;
+        if (tiles_[p.index].logical != solid) gatheredParts_[kept++] = p;
+    }
+    gatheredParts_.resize(kept);
+    if (kept > 0 && beginDrawParts(gatheredParts_, gatheredOp_, true)) {
+        for (const RECT& r : gatheredRects_)
+            setPixels(r.left, r.top, r.right, r.bottom, gatheredArgb_);
+        cairo_surface_mark_dirty(surface_);
+    }
+    gatheredRects_.clear();
+    gatheredParts_.clear();
+}
+
 void Surface::prepareRead(const RECT* r) const {
+    writeGathered();
     if (waiting_ == 0) return;
     if (!r) {
         applyAll();
@@ -452,6 +492,7 @@ void Surface::prepareRead(const RECT* r) const {
 }
 
 std::shared_ptr<const SavedPixels> Surface::save(const Region& region, std::uint64_t content) const {
+    writeGathered();
     if (!tracking()) track();
     auto saved = std::make_shared<SavedPixels>();
     saved->surfaceId = id_;
@@ -496,6 +537,7 @@ std::shared_ptr<const SavedPixels> Surface::save(const Region& region, std::uint
 }
 
 bool Surface::restore(const std::shared_ptr<const SavedPixels>& saved) {
+    writeGathered();
     if (!saved || saved->surfaceId != id_) return false;
     if (!tracking()) track();
     std::uint64_t whole = Mix(kWholeCopy, saved->content);
@@ -526,6 +568,7 @@ bool Surface::restore(const std::shared_ptr<const SavedPixels>& saved) {
 // ---- whole image -------------------------------------------------------------------------------
 
 void Surface::fill(COLORREF color) {
+    writeGathered();
     cairo_t* cr = cairo_create(surface_);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);

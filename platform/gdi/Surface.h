@@ -10,7 +10,9 @@
 // that work, and a fill repeated with nothing in between changes nothing, so tags describe
 // contents rather than histories, and a repeated paint finds the same tags.
 // Every write goes through fillRect, beginWrite, beginDraw or restore, every read through
-// prepareRead or save, so the tiles always tell the truth.
+// prepareRead or save, so the tiles always tell the truth. The pixels of fillGathered may wait a
+// little, to be written at once with those of the next such fill of the same colour (the segments
+// of a polyline): every other call here writes them first, so no one sees them wait.
 #pragma once
 
 #include <algorithm>
@@ -99,6 +101,21 @@ public:
     // rectangles go better through fillRect, whose work a later fill can hide.
     // `op`: a hash of everything that decides the rectangles, or 0 to hash the rectangles.
     void fillRects(std::span<const RECT> rects, std::uint32_t argb, std::uint64_t op = 0);
+    // A tile that a write touches (index: row by row, tilesAcross() a row), and where.
+    struct TilePart {
+        int index;
+        TileBox box;
+    };
+    int tilesAcross() const { return tilesX_; }
+    // fillRects for a caller that finds the tiles as it makes the rectangles: every rectangle inside
+    // the image and not empty, `parts` the bounds of the rectangles inside each tile they touch,
+    // each tile once. The tiles and pixels end as fillRects leaves them.
+    void fillGathered(std::span<const RECT> rects, std::span<const TilePart> parts, std::uint32_t argb,
+                      std::uint64_t op);
+    // Writes the pixels of fillGathered that wait; every other call does it first.
+    void writeGathered() const {
+        if (!gatheredRects_.empty()) writeGatheredNow();
+    }
     // True when a tile under `r` has work waiting, which a write there now would have to do first.
     bool waits(const RECT& r) const;
     // Announces a write to the pixels of `r` by other means (cairo) that nothing describes.
@@ -155,21 +172,29 @@ private:
     void addWork(int i, std::uint64_t logical, const Work& work, const TileBox& box);
     // Counts the tiles that wait; once none does, the work lists start over. Inline: every tile a
     // fill or a copy touches comes through here.
-    void afterChange(Tile& t, bool waited) {
+    void afterChange(Tile& t, bool waited) const {
         waiting_ += static_cast<size_t>(t.waits()) - static_cast<size_t>(waited);
         if (waiting_ == 0) {
             work_.clear();
             saved_.clear();
         }
     }
-    // A tile that a write touches, and where.
-    struct TilePart {
-        int index;
-        TileBox box;
-    };
     // beginDraw on a list of touched tiles. `writesFollow`: the caller writes pixels at once and
     // tells cairo itself when it is done.
-    bool beginDrawParts(const std::vector<TilePart>& parts, std::uint64_t op, bool writesFollow = false);
+    bool beginDrawParts(std::span<const TilePart> parts, std::uint64_t op, bool writesFollow = false) const;
+    void writeGatheredNow() const;
+    // Sets the pixels of [x0, x1) x [y0, y1), inside the image.
+    void setPixels(int x0, int y0, int x1, int y1, std::uint32_t argb) const {
+        const std::ptrdiff_t pitch = stride_ / 4;
+        std::uint32_t* p = row(y0) + x0;
+        if (x1 - x0 == 1) {  // a run of a steep line
+            for (int y = y0; y < y1; ++y, p += pitch)
+                *p = argb;
+            return;
+        }
+        for (int y = y0; y < y1; ++y, p += pitch)
+            std::fill_n(p, x1 - x0, argb);
+    }
     void apply(int i) const;  // does a tile's waiting work
     void applyAll() const;
     // Copies the saved pixels inside `part`; returns the bounds of what it copied.
@@ -200,8 +225,16 @@ private:
     mutable std::vector<std::shared_ptr<const SavedPixels>> saved_;  // what waiting copies copy
     mutable size_t waiting_ = 0;                                     // tiles with work
     size_t compactAt_ = kMaxWork;
-    std::vector<TilePart> parts_;           // fillRects: the tiles touched, each once
-    std::vector<std::int32_t> partOfTile_;  // fillRects: index in parts_ of each tile, or -1
+    std::vector<TilePart> parts_;  // fillRects: the tiles touched, each once
+    // fillRects: index in parts_ of each tile, or -1; fillGathered: in gatheredParts_.
+    mutable std::vector<std::int32_t> partOfTile_;
+    // The fills of fillGathered not yet written: their rectangles, the parts of the tiles they
+    // touch, their colour and a hash of them all.
+    mutable std::vector<RECT> gatheredRects_;
+    mutable std::vector<TilePart> gatheredParts_;
+    mutable std::uint32_t gatheredArgb_ = 0;
+    mutable std::uint64_t gatheredOp_ = 0;
+    static constexpr size_t kMaxGathered = 4096;
     mutable std::uint64_t fresh_ = 0;
 };
 

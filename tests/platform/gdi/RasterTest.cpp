@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -114,50 +115,135 @@ TEST_F(GdiRaster, SolidLinesSetThePixelsOfTheSteppingRuleInEveryDirection) {
     }
 }
 
-// The rows of shapes are written at once on settled pixels, and wait in their tiles behind an
-// erase that waits there: a repaint that brings back what is there then writes no pixel.
+// The rows of shapes and the runs of lines are written at once on settled pixels, and wait in
+// their tiles behind an erase that waits there: a repaint that brings back what is there then
+// writes no pixel. The larger surfaces have rows across more tiles than one write gathers.
 TEST_F(GdiRaster, ShapeRowsGiveTheSamePixelsSettledOrBehindAnEraseWhichARepaintDrops) {
-    const POINT points[] = {{5, 5}, {58, 10}, {40, 44}, {20, 30}, {8, 40}};
-    const RECT box{12, 8, 52, 40};
-    const plat::Region polygon = plat::Region::polygon(points, 5, ALTERNATE);
-    const plat::Region ellipse = plat::Region::ellipse(box.left, box.top, box.right, box.bottom);
-    auto fill = [&](HRGN region, COLORREF colour) {
-        HBRUSH brush = CreateSolidBrush(colour);
-        FillRgn(dc, region, brush);
-        DeleteObject(brush);
-        DeleteObject(region);
-    };
-    auto shapes = [&] {  // two shapes over the same tiles
-        fill(CreatePolygonRgn(points, 5, ALTERNATE), kBlue);
-        fill(CreateEllipticRgn(box.left, box.top, box.right, box.bottom), kBlack);
-        surface->settle();
-    };
-    auto paint = [&] {
-        HBRUSH page = CreateSolidBrush(kWhite);
-        RECT all{0, 0, 64, 48};
-        FillRect(dc, &all, page);
-        DeleteObject(page);
+    const struct { int width, height; } sizes[] = {{64, 48}, {640, 96}, {1280, 48}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        make(size.width, size.height);
+        const int w = size.width, h = size.height;
+        auto sx = [&](int x) { return x * w / 64; };
+        auto sy = [&](int y) { return y * h / 48; };
+        const POINT points[] = {
+            {sx(5), sy(5)}, {sx(58), sy(10)}, {sx(40), sy(44)}, {sx(20), sy(30)}, {sx(8), sy(40)}};
+        const RECT box{sx(12), sy(8), sx(52), sy(40)};
+        const plat::Region polygon = plat::Region::polygon(points, 5, ALTERNATE);
+        const plat::Region ellipse = plat::Region::ellipse(box.left, box.top, box.right, box.bottom);
+        auto fill = [&](HRGN region, COLORREF colour) {
+            HBRUSH brush = CreateSolidBrush(colour);
+            FillRgn(dc, region, brush);
+            DeleteObject(brush);
+            DeleteObject(region);
+        };
+        auto shapes = [&] {  // two shapes over the same tiles, and a line along the bottom under them
+            with(CreatePen(PS_SOLID, 1, kRed), CreateSolidBrush(kWhite), [&] {
+                MoveToEx(dc, 0, h - 1, nullptr);
+                LineTo(dc, w, h - 4);
+                LineTo(dc, 0, h - 3);
+            });
+            fill(CreatePolygonRgn(points, 5, ALTERNATE), kBlue);
+            fill(CreateEllipticRgn(box.left, box.top, box.right, box.bottom), kBlack);
+            surface->settle();
+        };
+        auto paint = [&] {
+            HBRUSH page = CreateSolidBrush(kWhite);
+            RECT all{0, 0, w, h};
+            FillRect(dc, &all, page);
+            DeleteObject(page);
+            shapes();
+        };
+        std::vector<COLORREF> settled;
+        auto expectShapes = [&](const char* how) {
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    COLORREF want = ellipse.contains(x, y) ? kBlack : polygon.contains(x, y) ? kBlue : kWhite;
+                    const COLORREF got = at(x, y);
+                    if (want == kWhite && got == kRed) want = kRed;  // the line's pixels
+                    ASSERT_EQ(got, want) << how << " " << x << "," << y;
+                    if (settled.size() < static_cast<size_t>(w * h))
+                        settled.push_back(got);
+                    else
+                        ASSERT_EQ(got, settled[static_cast<size_t>(y * w + x)])
+                            << how << " " << x << "," << y;
+                }
+        };
+        surface->fill(kWhite);
         shapes();
-    };
-    auto expectShapes = [&](const char* how) {
-        for (int y = 0; y < 48; ++y)
-            for (int x = 0; x < 64; ++x) {
-                COLORREF want = ellipse.contains(x, y) ? kBlack : polygon.contains(x, y) ? kBlue : kWhite;
-                ASSERT_EQ(at(x, y), want) << how << " " << x << "," << y;
-            }
-    };
-    surface->fill(kWhite);
-    shapes();
-    expectShapes("settled");
+        expectShapes("settled");
+        EXPECT_GE(count(kRed, {0, h - 4, w, h}), w);  // the line drew its way across
 
-    paint();
-    expectShapes("behind an erase");
-    // A pixel changed behind the surface's back shows whether the next repaints write it.
-    auto* raw = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface->cairo()));
-    raw[20 * (surface->stride() / 4) + 30] = 0xFFFF0000;
-    paint();
-    paint();
-    EXPECT_EQ(at(30, 20), kRed);
+        paint();
+        expectShapes("behind an erase");
+        // A pixel changed behind the surface's back shows whether the next repaints write it.
+        const int px = sx(30), py = sy(20);
+        ASSERT_EQ(at(px, py), kBlack);
+        auto* raw = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface->cairo()));
+        raw[py * (surface->stride() / 4) + px] = 0xFF00FF00;
+        paint();
+        paint();
+        EXPECT_EQ(at(px, py), RGB(0, 255, 0));
+    }
+}
+
+// Line runs are written together with the next runs of their colour, yet whatever is drawn or
+// read after them finds them drawn: later drawing covers them, reads and copies see them.
+TEST_F(GdiRaster, DrawingAfterLineRunsCoversThemAndReadsSeeThem) {
+    auto redLine = [&] {
+        with(CreatePen(PS_SOLID, 1, kRed), CreateSolidBrush(kWhite), [&] {
+            MoveToEx(dc, 2, 10, nullptr);
+            LineTo(dc, 60, 10);
+        });
+    };
+    const struct {
+        const char* name;
+        std::function<void()> after;
+        COLORREF at30;  // the line's pixel at (30, 10) afterwards
+    } cases[] = {
+        {"a wide pen drawn by cairo",
+         [&] {
+             with(CreatePen(PS_SOLID, 3, kBlue), CreateSolidBrush(kWhite), [&] {
+                 MoveToEx(dc, 30, 2, nullptr);
+                 LineTo(dc, 30, 20);
+             });
+         },
+         kBlue},
+        {"a fill that waits in its tiles",
+         [&] {
+             HBRUSH brush = CreateSolidBrush(kBlue);
+             RECT r{20, 0, 40, 48};
+             FillRect(dc, &r, brush);
+             DeleteObject(brush);
+         },
+         kBlue},
+        {"a line of another colour",
+         [&] {
+             with(CreatePen(PS_SOLID, 1, kBlack), CreateSolidBrush(kWhite), [&] {
+                 MoveToEx(dc, 30, 0, nullptr);
+                 LineTo(dc, 30, 40);
+             });
+         },
+         kBlack},
+        {"nothing", [] {}, kRed},
+    };
+    for (const auto& c : cases) {
+        surface->fill(kPaper);
+        redLine();
+        c.after();
+        EXPECT_EQ(at(30, 10), c.at30) << c.name;
+        EXPECT_EQ(at(10, 10), kRed) << c.name;
+        // A copy into another context takes the pixels as they are.
+        HDC memory = CreateCompatibleDC(dc);
+        HBITMAP bitmap = CreateCompatibleBitmap(dc, 64, 48);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, 64, 48, dc, 0, 0, SRCCOPY);
+        EXPECT_EQ(GetPixel(memory, 10, 10), kRed) << c.name;
+        EXPECT_EQ(GetPixel(memory, 30, 10), c.at30) << c.name;
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+    }
 }
 
 TEST_F(GdiRaster, StyledPensLeaveGapsFilledWithTheBackgroundWhenOpaque) {
