@@ -78,7 +78,7 @@ void Keep(Window* w, std::shared_ptr<PaintMemo>& slot, std::uint64_t signature, 
 }
 
 // Runs `paint` watched by `probe`: BeginPaint of `w` hands the probe to the context.
-LRESULT RunWatched(Window* w, PaintProbe& probe, const std::function<LRESULT()>& paint) {
+LRESULT RunWatched(Window* w, PaintProbe& probe, PaintCall<LRESULT> paint) {
     RunScope run(w, &probe);
     return paint();
 }
@@ -111,7 +111,7 @@ PaintCacheCounts PaintCacheCount() {
     return Counts();
 }
 
-LRESULT PaintThroughCache(HWND hwnd, const std::function<LRESULT()>& paint, bool describes) {
+LRESULT PaintThroughCache(HWND hwnd, PaintCall<LRESULT> paint, bool describes) {
     Window* w = FromHandle(hwnd);
     if (!Cacheable(w)) return paint();
     auto keep = Retain(hwnd);
@@ -159,7 +159,7 @@ LRESULT PaintThroughCache(HWND hwnd, const std::function<LRESULT()>& paint, bool
     return result;
 }
 
-void PaintFrameThroughCache(Window* w, HDC dc, std::uint64_t key, const std::function<void()>& draw) {
+void PaintFrameThroughCache(Window* w, HDC dc, std::uint64_t key, PaintCall<void> draw) {
     if (!w->isChild() || ActiveRecorder() || !w->topLevel()->surface) {
         draw();
         return;

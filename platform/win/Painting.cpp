@@ -10,15 +10,29 @@
 
 namespace {
 
+// Rectangle helpers of their own: invalidation and the paint cycle use them for every window of a
+// page, several times each.
+bool Empty(const RECT& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
+
 RECT Intersect(const RECT& a, const RECT& b) {
-    RECT r;
-    if (!IntersectRect(&r, &a, &b)) return RECT{};
-    return r;
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    return Empty(r) ? RECT{} : r;
 }
 
 RECT Offset(RECT r, POINT o) {
-    OffsetRect(&r, o.x, o.y);
+    r.left += o.x;
+    r.right += o.x;
+    r.top += o.y;
+    r.bottom += o.y;
     return r;
+}
+
+RECT Union(const RECT& a, const RECT& b) {
+    if (Empty(a)) return b;
+    if (Empty(b)) return a;
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
 // The part of the top-level surface that w's client area may draw on: its client rectangle cut by
@@ -32,7 +46,7 @@ RECT VisibleClientOnSurface(plat::Window* w) {
         RECT in = c->nonClientInsets();
         clip = Intersect(Offset(clip, POINT{c->rect.left + in.left, c->rect.top + in.top}),
                          c->parent->clientRect());
-        if (IsRectEmpty(&clip)) return RECT{};
+        if (Empty(clip)) return RECT{};
     }
     RECT in = c->nonClientInsets();  // the top level's client area starts inside its frame
     return Offset(clip, POINT{in.left, in.top});
@@ -58,22 +72,18 @@ void MarkChildrenUnder(plat::Window* w, RECT area) {
     for (auto& c : w->children) {
         if (c->destroyed || !c->isVisibleSelf()) continue;
         RECT cr = Intersect(area, c->rect);
-        if (IsRectEmpty(&cr)) continue;
+        if (Empty(cr)) continue;
         c->needsNcPaint = true;
         RECT in = c->nonClientInsets();
-        OffsetRect(&cr, -c->rect.left - in.left, -c->rect.top - in.top);
-        MarkTree(c.get(), cr, true);
+        MarkTree(c.get(), Offset(cr, POINT{-c->rect.left - in.left, -c->rect.top - in.top}), true);
     }
 }
 
 void MarkTree(plat::Window* w, RECT area, bool erase) {
     RECT client = w->clientRect();
     RECT r = Intersect(area, client);
-    if (!IsRectEmpty(&r)) {
-        if (w->needsPaint)
-            UnionRect(&w->updateRect, &w->updateRect, &r);
-        else
-            w->updateRect = r;
+    if (!Empty(r)) {
+        w->updateRect = w->needsPaint ? Union(w->updateRect, r) : r;
         w->needsPaint = true;
         w->needsErase = w->needsErase || erase;
     }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/gdi/Hash64.h"
@@ -171,6 +172,46 @@ TEST(SurfaceTiles, WaitingWorkAlwaysGivesThePixelsOfAPlainImage) {
                         ASSERT_EQ(At(surface, x, y), model.pixels[y * kWidth + x])
                             << x << "," << y << " at step " << step;
                 break;
+        }
+    }
+}
+
+// A page's erase waits in its tiles, and a control's background filled next lies somewhere in a
+// tile: the erase colour is written only around it, which must leave the pixels of both fills
+// wherever the background lies, and whether the tile was all of one colour before or not.
+TEST(SurfaceTiles, AnEraseAndTheFillAfterItGiveBothColours) {
+    const std::uint32_t face = 0xFFD4D0C8, field = 0xFFFFFFFF, mark = 0xFF3366CC;
+    struct Case {
+        const char* name;
+        RECT background;
+    };
+    // Rectangles in the tile at (16, 16)-(32, 32) of a 70 x 53 surface, or across its edges.
+    const Case cases[] = {
+        {"inside", {19, 20, 27, 29}},        {"at the tile's top", {19, 16, 27, 22}},
+        {"at its bottom", {18, 25, 30, 32}}, {"at its left", {16, 18, 21, 30}},
+        {"at its right", {26, 17, 32, 31}},  {"whole rows", {16, 20, 32, 24}},
+        {"whole columns", {22, 16, 25, 32}}, {"the whole tile", {16, 16, 32, 32}},
+        {"over a corner", {10, 10, 20, 21}}, {"one pixel", {31, 31, 32, 32}},
+    };
+    for (const Case& c : cases) {
+        // The erase either brings a new colour or the tile's own one over something drawn on it.
+        for (bool newColour : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (newColour ? ", erased in a new colour" : ", erased over a drawing"));
+            Surface surface(kWidth, kHeight);
+            Model model;
+            auto fill = [&](const RECT& r, std::uint32_t argb) {
+                surface.fillRect(r, argb);
+                model.fill(r, argb);
+            };
+            fill(RECT{0, 0, kWidth, kHeight}, face);
+            if (!newColour) fill(RECT{17, 18, 30, 23}, mark);
+            surface.settle();
+            fill(RECT{0, 0, kWidth, kHeight}, newColour ? mark : face);
+            fill(c.background, field);
+            surface.settle();
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x)
+                    ASSERT_EQ(At(surface, x, y), model.pixels[y * kWidth + x]) << x << "," << y;
         }
     }
 }
