@@ -212,6 +212,15 @@ void Surface::fillPart(const RECT& part, std::uint32_t argb) const {
     }
 }
 
+RECT Surface::Covers(const Work& w) const {
+    if (w.saved < 0) return w.part;
+    if (w.tilePart < 0) return RECT{};
+    const SavedPixels::TilePart& p = saved_[w.saved]->tiles[w.tilePart];
+    if (!p.boxCovered) return RECT{};
+    return RECT{p.rect.left + p.box.left, p.rect.top + p.box.top, p.rect.left + p.box.right,
+                p.rect.top + p.box.bottom};
+}
+
 void Surface::fillAround(const RECT& r, const RECT& hole, std::uint32_t argb) const {
     const LONG holeTop = std::clamp(hole.top, r.top, r.bottom), holeBottom = std::clamp(hole.bottom, holeTop, r.bottom);
     fillPart(RECT{r.left, r.top, r.right, holeTop}, argb);
@@ -231,11 +240,11 @@ void Surface::apply(int i) const {
         if (t.base == t.solid)
             r = {r.left + t.changed.left, r.top + t.changed.top, r.left + t.changed.right,
                  r.top + t.changed.bottom};
-        // So do those that a fill done next paints over (a control's background on a page's erase).
-        if (t.first >= 0 && work_[t.first].saved < 0)
-            fillAround(r, work_[t.first].part, t.base);
-        else
-            fillPart(r, t.base);
+        // So do those that the work done next paints over: a control's background filled, or its
+        // pixels copied back, on a page's erase.
+        RECT hole{};
+        if (t.first >= 0) hole = Covers(work_[t.first]);
+        fillAround(r, hole, t.base);
         t.solid = t.base;
         t.changed = {};
     }
@@ -500,6 +509,9 @@ std::shared_ptr<const SavedPixels> Surface::save(const Region& region, std::uint
         }
     }
     cairo_surface_mark_dirty(surface_);
+    for (SavedPixels::TilePart& p : saved->tiles)
+        p.boxCovered = p.whole || region.covers(RECT{p.rect.left + p.box.left, p.rect.top + p.box.top,
+                                                     p.rect.left + p.box.right, p.rect.top + p.box.bottom});
     for (const auto& band : region.bands()) {
         saved->bandStart.push_back(static_cast<std::uint32_t>(saved->pixels.size()));
         for (int y = band.y0; y < band.y1; ++y)
@@ -515,10 +527,14 @@ bool Surface::restore(const std::shared_ptr<const SavedPixels>& saved) {
     std::uint64_t whole = Mix(kWholeCopy, saved->content);
     std::uint64_t partKey = Mix(kPartCopy, saved->content);
     std::int32_t index = -1;  // of `saved` in saved_, once some tile waits for it
+    saved->lastTags.resize(saved->tiles.size());  // made by the first restore
+    SavedPixels::LastTag* last = saved->lastTags.data();
     for (const SavedPixels::TilePart& p : saved->tiles) {
         const int i = static_cast<int>(p.tile);
         Tile& t = tiles_[i];
-        const std::uint64_t tag = p.whole ? whole : Mix(t.logical, partKey);
+        SavedPixels::LastTag& known = *last++;
+        if (!p.whole && known.before != t.logical) known = {t.logical, Mix(t.logical, partKey)};
+        const std::uint64_t tag = p.whole ? whole : known.after;
         if (tag == t.real) {
             // Back to what the pixels are (a page repainted as before): no copy, and what waited
             // in the tile is dropped. Most tiles of a repainted page come here.
@@ -530,7 +546,7 @@ bool Surface::restore(const std::shared_ptr<const SavedPixels>& saved) {
             index = static_cast<std::int32_t>(saved_.size());
             saved_.push_back(saved);
         }
-        const Work copy{0, index, p.rect, -1};
+        const Work copy{0, index, p.rect, -1, static_cast<std::int32_t>(&p - saved->tiles.data())};
         if (p.whole)
             setWhole(i, tag, 0, &copy);
         else

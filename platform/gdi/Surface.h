@@ -58,8 +58,15 @@ struct SavedPixels {
         bool whole;   // the region covers the tile
         TileBox box;  // the bounds of the region inside the tile
         RECT rect;    // the tile, in surface pixels
+        bool boxCovered = false;  // the region holds every pixel of `box`
     };
     std::vector<TilePart> tiles;  // the tiles the region touches
+    // For each tile part, the tag the tile had before the last restore and the tag the restore
+    // gave it: a page repainted as before finds the same tags, and reuses the mix.
+    struct LastTag {
+        std::uint64_t before = 0, after = 0;
+    };
+    mutable std::vector<LastTag> lastTags;
     size_t bytes() const { return pixels.size() * 4; }
 };
 
@@ -142,6 +149,7 @@ private:
         std::int32_t saved = -1;  // a copy of the pixels of saved_[saved] inside `part`
         RECT part{};
         std::int32_t next = -1;
+        std::int32_t tilePart = -1;  // a copy: its tile's entry in the saved pixels' tiles
     };
 
     bool tracking() const { return !tiles_.empty(); }
@@ -192,6 +200,9 @@ private:
     // Copies the saved pixels inside `part`; returns the bounds of what it copied.
     RECT copyIn(const SavedPixels& saved, const RECT& part) const;
     void fillPart(const RECT& part, std::uint32_t argb) const;
+    // The pixels that `w` sets whatever they held: all of them for a fill, those of the saved
+    // pixels for a copy when they make a rectangle in the tile (else none).
+    RECT Covers(const Work& w) const;
     // Fills the pixels of `r` outside `hole`.
     void fillAround(const RECT& r, const RECT& hole, std::uint32_t argb) const;
     std::uint64_t freshTag(int i) const;
