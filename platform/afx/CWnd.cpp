@@ -104,7 +104,7 @@ bool PreTranslate(MSG& msg) {
             if (w->PreTranslateMessage(&msg)) return true;
         plat::Window* pw = plat::FromHandle(h);
         if (!pw || !pw->isChild()) break;
-        h = ::GetParent(h);
+        h = pw->parent;  // what GetParent answers for a child
     }
     return false;
 }

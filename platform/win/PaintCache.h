@@ -60,10 +60,16 @@ private:
 // the control's look when its probe describes.
 LRESULT PaintThroughCache(HWND hwnd, PaintCall<LRESULT> paint, bool describes);
 
-// Paints the frame of a child window (the borders its styles give it) on `dc`, a context of the
-// whole window: `draw` draws it. `key` tells everything the frame's pixels depend on besides the
-// context's place and clip; a frame painted again with the same key is put back by copy.
-void PaintFrameThroughCache(Window* w, HDC dc, std::uint64_t key, PaintCall<void> draw);
+// The frame of a child window (the borders its styles give it) is put back by copy when it is
+// painted again with the same look. FrameLook makes the look from `key`, which tells everything
+// the frame's pixels depend on besides where the window's context draws (found here, so that a
+// frame put back needs no context); 0 when the frame is not kept.
+std::uint64_t FrameLook(Window* w, std::uint64_t key);
+// Puts back the frame of `w` when `look` is the one of its last paint.
+bool RestoreFrame(Window* w, std::uint64_t look);
+// Paints the frame on `dc`, a context of the whole window: `draw` draws it. Its pixels are kept
+// under `look`.
+void PaintFrameThroughCache(Window* w, HDC dc, std::uint64_t look, PaintCall<void> draw);
 
 // The probe BeginPaint gives the context of `w`'s paint, or null.
 PaintProbe* ProbeForPaint(Window* w);

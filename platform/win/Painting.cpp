@@ -40,16 +40,22 @@ RECT Union(const RECT& a, const RECT& b) {
 RECT VisibleClientOnSurface(plat::Window* w) {
     if (!IsWindowVisible(w)) return RECT{};
     // One walk up: the rectangle moves into each parent's client coordinates and is cut there.
-    RECT clip = w->clientRect();
+    // Each window's frame is found once, for its client rectangle and for the move into its parent.
+    auto clientOf = [](const plat::Window* c, const RECT& in) {
+        return RECT{0, 0, std::max<LONG>(0, c->width() - in.left - in.right),
+                    std::max<LONG>(0, c->height() - in.top - in.bottom)};
+    };
+    RECT in = w->nonClientInsets();
+    RECT clip = clientOf(w, in);
     plat::Window* c = w;
     for (; c->isChild() && c->parent; c = c->parent) {
-        RECT in = c->nonClientInsets();
+        const RECT parentIn = c->parent->nonClientInsets();
         clip = Intersect(Offset(clip, POINT{c->rect.left + in.left, c->rect.top + in.top}),
-                         c->parent->clientRect());
+                         clientOf(c->parent, parentIn));
         if (Empty(clip)) return RECT{};
+        in = parentIn;
     }
-    RECT in = c->nonClientInsets();  // the top level's client area starts inside its frame
-    return Offset(clip, POINT{in.left, in.top});
+    return Offset(clip, POINT{in.left, in.top});  // the top level's client area starts inside its frame
 }
 
 std::string TargetName(plat::Window* w) {
@@ -228,13 +234,23 @@ HDC GetDC(HWND hwnd) {
     return MakeDC(w, w->clientOriginOnSurface(), VisibleClientOnSurface(w));
 }
 
+namespace plat::internal {
+
+void WindowContextPlace(Window* w, POINT* origin, RECT* clip) {
+    *origin = w->windowOriginOnSurface();
+    *clip = RECT{origin->x, origin->y, origin->x + w->width(), origin->y + w->height()};
+    if (w->isChild()) *clip = Intersect(*clip, VisibleClientOnSurface(w->parent));
+    if (!IsWindowVisible(w)) *clip = RECT{};
+}
+
+}  // namespace plat::internal
+
 HDC GetWindowDC(HWND hwnd) {
     plat::Window* w = plat::FromHandle(hwnd);
     if (!w) return nullptr;
-    POINT origin = w->windowOriginOnSurface();
-    RECT clip{origin.x, origin.y, origin.x + w->width(), origin.y + w->height()};
-    if (w->isChild()) clip = Intersect(clip, VisibleClientOnSurface(w->parent));
-    if (!IsWindowVisible(hwnd)) clip = RECT{};
+    POINT origin;
+    RECT clip;
+    plat::internal::WindowContextPlace(w, &origin, &clip);
     return MakeDC(w, origin, clip);
 }
 

@@ -162,9 +162,10 @@ HFONT ControlFont(HWND hwnd) {
 
 PaintScope::PaintScope(HWND hwnd) : hwnd_(hwnd) {
     BeginPaint(hwnd, &ps_);
-    GetClientRect(hwnd, &client_);
     Window* w = FromHandle(hwnd);
-    if (ps_.hdc && w && !w->font) SelectObject(ps_.hdc, GetStockObject(DEFAULT_GUI_FONT));
+    if (!w) return;
+    client_ = w->clientRect();
+    if (ps_.hdc && !w->font) SelectObject(ps_.hdc, GetStockObject(DEFAULT_GUI_FONT));
 }
 
 PaintScope::~PaintScope() {
