@@ -35,7 +35,8 @@ struct PermanentCache {
     };
     Slot slots[1 << kBits] = {};
     static size_t slotOf(HWND h) {
-        return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(h) * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+        return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(h) * 0x9E3779B97F4A7C15ull) >>
+                                   (64 - kBits));
     }
     Slot& of(HWND h) { return slots[slotOf(h)]; }
 };

@@ -119,7 +119,8 @@ void DcObject::reset(std::shared_ptr<Surface> surface, POINT origin, RECT clip, 
     // Cut to the surface as a rectangle, before it becomes a region.
     if (surface_)
         clip = RECT{std::max<LONG>(clip.left, 0), std::max<LONG>(clip.top, 0),
-                    std::min<LONG>(clip.right, surface_->width()), std::min<LONG>(clip.bottom, surface_->height())};
+                    std::min<LONG>(clip.right, surface_->width()),
+                    std::min<LONG>(clip.bottom, surface_->height())};
     systemClip_ = Region::rect(clip);
     updateClip();
 }

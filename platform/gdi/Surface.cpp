@@ -222,7 +222,8 @@ RECT Surface::Covers(const Work& w) const {
 }
 
 void Surface::fillAround(const RECT& r, const RECT& hole, std::uint32_t argb) const {
-    const LONG holeTop = std::clamp(hole.top, r.top, r.bottom), holeBottom = std::clamp(hole.bottom, holeTop, r.bottom);
+    const LONG holeTop = std::clamp(hole.top, r.top, r.bottom),
+               holeBottom = std::clamp(hole.bottom, holeTop, r.bottom);
     fillPart(RECT{r.left, r.top, r.right, holeTop}, argb);
     fillPart(RECT{r.left, holeBottom, r.right, r.bottom}, argb);
     if (holeTop >= holeBottom) return;
@@ -526,7 +527,7 @@ bool Surface::restore(const std::shared_ptr<const SavedPixels>& saved) {
     if (!tracking()) track();
     std::uint64_t whole = Mix(kWholeCopy, saved->content);
     std::uint64_t partKey = Mix(kPartCopy, saved->content);
-    std::int32_t index = -1;  // of `saved` in saved_, once some tile waits for it
+    std::int32_t index = -1;                      // of `saved` in saved_, once some tile waits for it
     saved->lastTags.resize(saved->tiles.size());  // made by the first restore
     SavedPixels::LastTag* last = saved->lastTags.data();
     for (const SavedPixels::TilePart& p : saved->tiles) {

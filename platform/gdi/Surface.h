@@ -55,9 +55,9 @@ struct SavedPixels {
     std::vector<std::uint32_t> bandStart;  // index in pixels of each band's first row
     struct TilePart {
         std::uint32_t tile;
-        bool whole;   // the region covers the tile
-        TileBox box;  // the bounds of the region inside the tile
-        RECT rect;    // the tile, in surface pixels
+        bool whole;               // the region covers the tile
+        TileBox box;              // the bounds of the region inside the tile
+        RECT rect;                // the tile, in surface pixels
         bool boxCovered = false;  // the region holds every pixel of `box`
     };
     std::vector<TilePart> tiles;  // the tiles the region touches

@@ -170,8 +170,8 @@ std::uint64_t FrameLook(Window* w, std::uint64_t key) {
     RECT clip;
     internal::WindowContextPlace(w, &origin, &clip);
     const Surface& surface = *top->surface;
-    clip = RECT{std::max<LONG>(clip.left, 0), std::max<LONG>(clip.top, 0), std::min<LONG>(clip.right, surface.width()),
-                std::min<LONG>(clip.bottom, surface.height())};
+    clip = RECT{std::max<LONG>(clip.left, 0), std::max<LONG>(clip.top, 0),
+                std::min<LONG>(clip.right, surface.width()), std::min<LONG>(clip.bottom, surface.height())};
     if (clip.left >= clip.right || clip.top >= clip.bottom) clip = RECT{};
     Hash64 look(key);
     look.mix(SysColorChanges()).mix(surface.id()).mix2(std::uint32_t(origin.x), std::uint32_t(origin.y));

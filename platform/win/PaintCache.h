@@ -45,8 +45,8 @@ template <class R>
 class PaintCall {
 public:
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, PaintCall>)
-    PaintCall(F&& f)  // implicit: made from the lambda at each call
+    requires(!std::is_same_v<std::remove_cvref_t<F>, PaintCall>)
+        PaintCall(F&& f)  // implicit: made from the lambda at each call
         : callable_(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),
           call_([](void* c) -> R { return (*static_cast<std::remove_reference_t<F>*>(c))(); }) {}
     R operator()() const { return call_(callable_); }

@@ -17,7 +17,8 @@ bool Empty(const RECT& r) {
 }
 
 RECT Intersect(const RECT& a, const RECT& b) {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+           std::min(a.bottom, b.bottom)};
     return Empty(r) ? RECT{} : r;
 }
 
@@ -32,7 +33,8 @@ RECT Offset(RECT r, POINT o) {
 RECT Union(const RECT& a, const RECT& b) {
     if (Empty(a)) return b;
     if (Empty(b)) return a;
-    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
 }
 
 // The part of the top-level surface that w's client area may draw on: its client rectangle cut by
@@ -65,7 +67,8 @@ std::string TargetName(plat::Window* w) {
 HDC MakeDC(plat::Window* w, POINT origin, RECT clip) {
     plat::Window* top = w->topLevel();
     plat::DrawRecorder* recorder = plat::ActiveRecorder();
-    HDC dc = plat::CreateSurfaceDC(top->drawingSurface(), origin, clip, recorder, recorder ? TargetName(w) : std::string());
+    HDC dc = plat::CreateSurfaceDC(top->drawingSurface(), origin, clip, recorder,
+                                   recorder ? TargetName(w) : std::string());
     if (dc) plat::SetDCWindow(dc, w);
     if (dc && w->font) SelectObject(dc, w->font);
     return dc;

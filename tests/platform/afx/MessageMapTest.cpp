@@ -289,7 +289,7 @@ TEST(MessageEntries, AnObjectAnswersFromItsMapOfTheMoment) {
         UINT code, id;
         bool found;
     };
-    const Ask asks[] = {{BN_CLICKED, 1, true}, {BN_CLICKED, 2, true},  {BN_CLICKED, 3, false},
+    const Ask asks[] = {{BN_CLICKED, 1, true}, {BN_CLICKED, 2, true}, {BN_CLICKED, 3, false},
                         {EN_CHANGE, 1, true},  {EN_CHANGE, 2, false}, {BN_CLICKED, 1, true}};
     std::vector<const AFX_MSGMAP_ENTRY*> first;
     for (int round = 0; round < 3; ++round)

@@ -216,8 +216,9 @@ TEST(SurfaceTiles, AnEraseAndTheFillOrCopyAfterItGiveBothColours) {
                     const RECT& b = c.background;
                     fill(b, field);
                     fill(RECT{b.left, (b.top + b.bottom) / 2, b.right, (b.top + b.bottom) / 2 + 1}, ink);
-                    Region region = then == Then::CopyRectangle ? Region::rect(b)
-                                                                : Region::ellipse(b.left, b.top, b.right, b.bottom);
+                    Region region = then == Then::CopyRectangle
+                                        ? Region::rect(b)
+                                        : Region::ellipse(b.left, b.top, b.right, b.bottom);
                     saved = surface.save(region, 99);
                     // What the copy leaves: the erase, and the saved pixels inside the region.
                     copied.fill(RECT{0, 0, kWidth, kHeight}, newColour ? mark : face);

@@ -146,6 +146,24 @@ LRESULT ColouringGalleryProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
     return GalleryDialogProc(dlg, msg, wp, lp);
 }
 
+// The pixels of `dlg` after its whole client area is painted again; `recording`: with a listening
+// recorder, which makes every control paint for real.
+std::vector<COLORREF> Repainted(HWND dlg, bool recording) {
+    plat::DrawRecorder recorder;
+    if (recording) plat::SetActiveRecorder(&recorder);
+    InvalidateRect(dlg, nullptr, TRUE);
+    plat::PumpPending();
+    plat::SetActiveRecorder(nullptr);
+    const plat::Surface& screen = plat::Screen::instance().compose();
+    RECT r;
+    GetWindowRect(dlg, &r);
+    std::vector<COLORREF> pixels;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            pixels.push_back(screen.pixel(x, y));
+    return pixels;
+}
+
 struct Gallery {
     ScreenReset reset;
     HWND dlg = nullptr;
@@ -156,22 +174,7 @@ struct Gallery {
         dlg = CreateDialogIndirectParamA(nullptr, &t, nullptr, ColouringGalleryProc, 0);
         plat::PumpPending();
     }
-    // The dialog's pixels after its whole client area is painted again.
-    std::vector<COLORREF> repainted(bool recording = false) {
-        plat::DrawRecorder recorder;  // a listening recorder makes every control paint for real
-        if (recording) plat::SetActiveRecorder(&recorder);
-        InvalidateRect(dlg, nullptr, TRUE);
-        plat::PumpPending();
-        plat::SetActiveRecorder(nullptr);
-        const plat::Surface& screen = plat::Screen::instance().compose();
-        RECT r;
-        GetWindowRect(dlg, &r);
-        std::vector<COLORREF> pixels;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                pixels.push_back(screen.pixel(x, y));
-        return pixels;
-    }
+    std::vector<COLORREF> repainted(bool recording = false) { return Repainted(dlg, recording); }
 };
 
 TEST(PaintCache, PagesRepaintedByCopyLookAsIfEveryControlHadPaintedAgain) {
@@ -240,31 +243,17 @@ TEST(PaintCache, ABorderIsPutBackOnlyWhereItCanBeSeen) {
     DialogTemplate t = Dialog(0, "", 160, 100, kModal | WS_VISIBLE, {});
     HWND dlg = CreateDialogIndirectParamA(nullptr, &t, nullptr, nullptr, 0);
     ASSERT_NE(dlg, nullptr);
-    HWND panel = CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE, 10, 10, 120, 60, dlg, 50, nullptr, nullptr);
-    HWND field = CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", "abc", WS_CHILD | WS_VISIBLE, 10, 10, 80, 22, panel, 51,
-                                 nullptr, nullptr);
+    HWND panel =
+        CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE, 10, 10, 120, 60, dlg, 50, nullptr, nullptr);
+    HWND field = CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", "abc", WS_CHILD | WS_VISIBLE, 10, 10, 80, 22,
+                                 panel, 51, nullptr, nullptr);
     ASSERT_NE(field, nullptr);
-    auto repainted = [&](bool painting) {
-        plat::DrawRecorder recorder;  // makes every control paint for real
-        if (painting) plat::SetActiveRecorder(&recorder);
-        InvalidateRect(dlg, nullptr, TRUE);
-        plat::PumpPending();
-        plat::SetActiveRecorder(nullptr);
-        const plat::Surface& screen = plat::Screen::instance().compose();
-        RECT r;
-        GetWindowRect(dlg, &r);
-        std::vector<COLORREF> pixels;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                pixels.push_back(screen.pixel(x, y));
-        return pixels;
-    };
     plat::PumpPending();
-    repainted(false);
-    repainted(false);  // the field's border is kept
+    Repainted(dlg, false);
+    Repainted(dlg, false);  // the field's border is kept
     SetWindowPos(panel, nullptr, 0, 0, 60, 60, SWP_NOMOVE | SWP_NOZORDER);
-    std::vector<COLORREF> byCopy = repainted(false);
-    EXPECT_TRUE(byCopy == repainted(true));
+    std::vector<COLORREF> byCopy = Repainted(dlg, false);
+    EXPECT_TRUE(byCopy == Repainted(dlg, true));
 }
 
 TEST(PaintCache, OnlyWhatChangedPaintsAgain) {
