@@ -1,7 +1,7 @@
 // Cost of one character typed into the width field of the page "线": the edit's own work, the
 // page's data exchange at the change notification, the copy into the line record, and the repaint
 // of the page that follows, with the sample line drawn again by the reference host's display
-// device, all on the raster back end (target 0.1 ms). The X coefficient, whose change repaints only
+// device, all on the raster back end (target 70 us). The X coefficient, whose change repaints only
 // the preview, shows how much of that is the page's own work.
 #include <benchmark/benchmark.h>
 

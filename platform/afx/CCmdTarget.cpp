@@ -11,8 +11,15 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
 }
 
 const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message, UINT code, UINT id) const {
-    for (const AFX_MSGMAP* map = GetMessageMap(); map;
-         map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+    const AFX_MSGMAP* map = GetMessageMap();
+    FoundEntry& slot = found_[(message * 31u + code * 7u + id) % kFoundSlots];
+    if (slot.map == map && slot.message == message && slot.code == code && slot.id == id) return slot.entry;
+    slot = FoundEntry{map, message, code, id, SearchMaps(map, message, code, id)};
+    return slot.entry;
+}
+
+const AFX_MSGMAP_ENTRY* CCmdTarget::SearchMaps(const AFX_MSGMAP* first, UINT message, UINT code, UINT id) {
+    for (const AFX_MSGMAP* map = first; map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn; ++e) {
             if (e->message != message) continue;
             if (message == WM_COMMAND || message == WM_NOTIFY || message == AFX_WM_REFLECT_COMMAND ||

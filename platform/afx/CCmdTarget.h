@@ -16,4 +16,17 @@ public:
 
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();
+
+private:
+    // Recent answers of FindMessageEntry, found or not. A window asks for the same few messages on
+    // every paint; the maps never change, and the map an answer came from is part of its key (an
+    // object being made or destroyed answers with its base class's map).
+    struct FoundEntry {
+        const AFX_MSGMAP* map = nullptr;
+        UINT message = 0, code = 0, id = 0;
+        const AFX_MSGMAP_ENTRY* entry = nullptr;
+    };
+    static constexpr unsigned kFoundSlots = 8;
+    mutable FoundEntry found_[kFoundSlots];
+    static const AFX_MSGMAP_ENTRY* SearchMaps(const AFX_MSGMAP* map, UINT message, UINT code, UINT id);
 };

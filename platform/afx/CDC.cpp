@@ -55,11 +55,13 @@ void CDC::DeleteTempHandle(HDC dc) {
     if (it == temps.byHandle.end()) return;
     it->second->m_hDC = nullptr;
     temps.byHandle.erase(it);
-    for (auto o = temps.order.begin(); o != temps.order.end(); ++o)
-        if (*o == dc) {
+    // Looked for from the newest: a window context's object was made while it was in use.
+    for (auto o = temps.order.end(); o != temps.order.begin();) {
+        if (*--o == dc) {
             temps.order.erase(o);
             break;
         }
+    }
 }
 
 CDC::~CDC() {

@@ -24,6 +24,28 @@ std::unordered_map<HWND, CWnd*>& Permanent() {
     return map;
 }
 
+// Recent answers of the permanent map, found or not: every message a window gets asks for its
+// object, and so does pre-translation for each window up the parent chain. Attach and Detach keep
+// the handle's slot true.
+struct PermanentCache {
+    static constexpr int kBits = 6;
+    struct Slot {
+        HWND hwnd = nullptr;
+        CWnd* wnd = nullptr;
+    };
+    Slot slots[1 << kBits] = {};
+    static size_t slotOf(HWND h) {
+        return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(h) * 0x9E3779B97F4A7C15ull) >>
+                                   (64 - kBits));
+    }
+    Slot& of(HWND h) { return slots[slotOf(h)]; }
+};
+
+PermanentCache& PermanentLookups() {
+    static PermanentCache cache;
+    return cache;
+}
+
 // Temporary objects for handles no object is attached to. They only hold the handle; one is
 // replaced when its handle now names a window of another class (handles are reused), and those
 // of destroyed windows are dropped when the map has grown.
@@ -83,7 +105,7 @@ bool PreTranslate(MSG& msg) {
             if (w->PreTranslateMessage(&msg)) return true;
         plat::Window* pw = plat::FromHandle(h);
         if (!pw || !pw->isChild()) break;
-        h = ::GetParent(h);
+        h = pw->parent;  // what GetParent answers for a child
     }
     return false;
 }
@@ -135,9 +157,12 @@ CWnd::~CWnd() {
 
 CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
     if (!hwnd) return nullptr;
+    PermanentCache::Slot& slot = PermanentLookups().of(hwnd);
+    if (slot.hwnd == hwnd) return slot.wnd;
     auto& map = Permanent();
     auto it = map.find(hwnd);
-    return it == map.end() ? nullptr : it->second;
+    slot = {hwnd, it == map.end() ? nullptr : it->second};
+    return slot.wnd;
 }
 
 CWnd* CWnd::FromHandle(HWND hwnd) {
@@ -166,6 +191,7 @@ CScrollBar* AfxScrollBarFromHandle(HWND hwnd) {
 BOOL CWnd::Attach(HWND hwnd) {
     if (!hwnd || m_hWnd || FromHandlePermanent(hwnd)) return FALSE;
     Permanent()[hwnd] = this;
+    PermanentLookups().of(hwnd) = {hwnd, this};
     m_hWnd = hwnd;
     return TRUE;
 }
@@ -176,6 +202,8 @@ HWND CWnd::Detach() {
         auto& map = Permanent();
         auto it = map.find(h);
         if (it != map.end() && it->second == this) map.erase(it);
+        PermanentCache::Slot& slot = PermanentLookups().of(h);
+        if (slot.hwnd == h) slot = {};
     }
     m_hWnd = nullptr;
     m_bCreatedWindow = false;

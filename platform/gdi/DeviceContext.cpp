@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "platform/gdi/DcObject.h"
 #include "platform/gdi/HandleTable.h"
@@ -115,8 +116,12 @@ void DcObject::reset(std::shared_ptr<Surface> surface, POINT origin, RECT clip, 
     recorder_ = recorder;
     target_ = std::move(target);
     attach(std::move(surface));
+    // Cut to the surface as a rectangle, before it becomes a region.
+    if (surface_)
+        clip = RECT{std::max<LONG>(clip.left, 0), std::max<LONG>(clip.top, 0),
+                    std::min<LONG>(clip.right, surface_->width()),
+                    std::min<LONG>(clip.bottom, surface_->height())};
     systemClip_ = Region::rect(clip);
-    if (surface_) systemClip_ = systemClip_.intersect(RECT{0, 0, surface_->width(), surface_->height()});
     updateClip();
 }
 
@@ -274,9 +279,10 @@ using plat::Region;
 
 namespace {
 
-// Records a call on dc, when something listens.
-void Note(const DcObject& dc, const char* op, unsigned parts, std::vector<int> args) {
-    if (dc.recording()) dc.add(dc.record(op, parts, std::move(args)));
+// Records a call on dc, when something listens; the arguments become a vector only then, so that
+// setting a colour costs no allocation.
+void Note(const DcObject& dc, const char* op, unsigned parts, std::initializer_list<int> args) {
+    if (dc.recording()) dc.add(dc.record(op, parts, std::vector<int>(args)));
 }
 
 int Int(COLORREF c) {

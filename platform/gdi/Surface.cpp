@@ -212,6 +212,25 @@ void Surface::fillPart(const RECT& part, std::uint32_t argb) const {
     }
 }
 
+RECT Surface::Covers(const Work& w) const {
+    if (w.saved < 0) return w.part;
+    if (w.tilePart < 0) return RECT{};
+    const SavedPixels::TilePart& p = saved_[w.saved]->tiles[w.tilePart];
+    if (!p.boxCovered) return RECT{};
+    return RECT{p.rect.left + p.box.left, p.rect.top + p.box.top, p.rect.left + p.box.right,
+                p.rect.top + p.box.bottom};
+}
+
+void Surface::fillAround(const RECT& r, const RECT& hole, std::uint32_t argb) const {
+    const LONG holeTop = std::clamp(hole.top, r.top, r.bottom),
+               holeBottom = std::clamp(hole.bottom, holeTop, r.bottom);
+    fillPart(RECT{r.left, r.top, r.right, holeTop}, argb);
+    fillPart(RECT{r.left, holeBottom, r.right, r.bottom}, argb);
+    if (holeTop >= holeBottom) return;
+    fillPart(RECT{r.left, holeTop, std::min(r.right, hole.left), holeBottom}, argb);
+    fillPart(RECT{std::max(r.left, hole.right), holeTop, r.right, holeBottom}, argb);
+}
+
 void Surface::apply(int i) const {
     Tile& t = tiles_[i];
     if (!t.waits()) return;
@@ -222,7 +241,11 @@ void Surface::apply(int i) const {
         if (t.base == t.solid)
             r = {r.left + t.changed.left, r.top + t.changed.top, r.left + t.changed.right,
                  r.top + t.changed.bottom};
-        fillPart(r, t.base);
+        // So do those that the work done next paints over: a control's background filled, or its
+        // pixels copied back, on a page's erase.
+        RECT hole{};
+        if (t.first >= 0) hole = Covers(work_[t.first]);
+        fillAround(r, hole, t.base);
         t.solid = t.base;
         t.changed = {};
     }
@@ -247,7 +270,7 @@ void Surface::applyAll() const {
     if (waiting_ > 0) {
         cairo_surface_flush(surface_);
         for (size_t i = 0; i < tiles_.size() && waiting_ > 0; ++i)
-            apply(static_cast<int>(i));
+            if (tiles_[i].waits()) apply(static_cast<int>(i));
         cairo_surface_mark_dirty(surface_);
     }
     work_.clear();
@@ -522,11 +545,15 @@ std::shared_ptr<const SavedPixels> Surface::save(const Region& region, std::uint
                     }
                     partOf[tx] = static_cast<std::int32_t>(saved->tiles.size());
                     apply(i);
-                    saved->tiles.push_back({static_cast<std::uint32_t>(i), region.covers(tileRect(i)), box});
+                    const RECT tile = tileRect(i);
+                    saved->tiles.push_back({static_cast<std::uint32_t>(i), region.covers(tile), box, tile});
                 }
         }
     }
     cairo_surface_mark_dirty(surface_);
+    for (SavedPixels::TilePart& p : saved->tiles)
+        p.boxCovered = p.whole || region.covers(RECT{p.rect.left + p.box.left, p.rect.top + p.box.top,
+                                                     p.rect.left + p.box.right, p.rect.top + p.box.bottom});
     for (const auto& band : region.bands()) {
         saved->bandStart.push_back(static_cast<std::uint32_t>(saved->pixels.size()));
         for (int y = band.y0; y < band.y1; ++y)
@@ -542,19 +569,27 @@ bool Surface::restore(const std::shared_ptr<const SavedPixels>& saved) {
     if (!tracking()) track();
     std::uint64_t whole = Mix(kWholeCopy, saved->content);
     std::uint64_t partKey = Mix(kPartCopy, saved->content);
-    std::int32_t index = -1;  // of `saved` in saved_, once some tile waits for it
-    Work copy{0, -1, RECT{}, -1};
+    std::int32_t index = -1;                      // of `saved` in saved_, once some tile waits for it
+    saved->lastTags.resize(saved->tiles.size());  // made by the first restore
+    SavedPixels::LastTag* last = saved->lastTags.data();
     for (const SavedPixels::TilePart& p : saved->tiles) {
-        int i = static_cast<int>(p.tile);
-        std::uint64_t tag = p.whole ? whole : Mix(tiles_[i].logical, partKey);
-        // Back to what the pixels are (a page repainted as before) needs no copy.
-        if (tag != tiles_[i].real) {
-            if (index < 0) {
-                index = static_cast<std::int32_t>(saved_.size());
-                saved_.push_back(saved);
-            }
-            copy = Work{0, index, tileRect(i), -1};
+        const int i = static_cast<int>(p.tile);
+        Tile& t = tiles_[i];
+        SavedPixels::LastTag& known = *last++;
+        if (!p.whole && known.before != t.logical) known = {t.logical, Mix(t.logical, partKey)};
+        const std::uint64_t tag = p.whole ? whole : known.after;
+        if (tag == t.real) {
+            // Back to what the pixels are (a page repainted as before): no copy, and what waited
+            // in the tile is dropped. Most tiles of a repainted page come here.
+            settleAt(t, tag, p.whole, p.box);
+            if (waiting_ == 0) index = -1;  // saved_ was emptied
+            continue;
         }
+        if (index < 0) {
+            index = static_cast<std::int32_t>(saved_.size());
+            saved_.push_back(saved);
+        }
+        const Work copy{0, index, p.rect, -1, static_cast<std::int32_t>(&p - saved->tiles.data())};
         if (p.whole)
             setWhole(i, tag, 0, &copy);
         else

@@ -57,10 +57,18 @@ struct SavedPixels {
     std::vector<std::uint32_t> bandStart;  // index in pixels of each band's first row
     struct TilePart {
         std::uint32_t tile;
-        bool whole;   // the region covers the tile
-        TileBox box;  // the bounds of the region inside the tile
+        bool whole;               // the region covers the tile
+        TileBox box;              // the bounds of the region inside the tile
+        RECT rect;                // the tile, in surface pixels
+        bool boxCovered = false;  // the region holds every pixel of `box`
     };
     std::vector<TilePart> tiles;  // the tiles the region touches
+    // For each tile part, the tag the tile had before the last restore and the tag the restore
+    // gave it: a page repainted as before finds the same tags, and reuses the mix.
+    struct LastTag {
+        std::uint64_t before = 0, after = 0;
+    };
+    mutable std::vector<LastTag> lastTags;
     size_t bytes() const { return pixels.size() * 4; }
 };
 
@@ -158,6 +166,7 @@ private:
         std::int32_t saved = -1;  // a copy of the pixels of saved_[saved] inside `part`
         RECT part{};
         std::int32_t next = -1;
+        std::int32_t tilePart = -1;  // a copy: its tile's entry in the saved pixels' tiles
     };
 
     bool tracking() const { return !tiles_.empty(); }
@@ -167,9 +176,9 @@ private:
     template <class F>
     void forTiles(const RECT& r, F&& f) const;
     // Gives tile i what it should hold after the whole tile is filled with `argb` or copied in.
-    void setWhole(int i, std::uint64_t logical, std::uint32_t argb, const Work* copy);
+    [[gnu::always_inline]] void setWhole(int i, std::uint64_t logical, std::uint32_t argb, const Work* copy);
     // Gives tile i what it should hold after `work`, done to `box` of it.
-    void addWork(int i, std::uint64_t logical, const Work& work, const TileBox& box);
+    [[gnu::always_inline]] void addWork(int i, std::uint64_t logical, const Work& work, const TileBox& box);
     // Counts the tiles that wait; once none does, the work lists start over. Inline: every tile a
     // fill or a copy touches comes through here.
     void afterChange(Tile& t, bool waited) const {
@@ -178,6 +187,22 @@ private:
             work_.clear();
             saved_.clear();
         }
+    }
+    // Gives tile t the tag `real` it holds already, as a whole copy or fill (`whole`) or a write
+    // to `box` would: nothing waits in it any more.
+    void settleAt(Tile& t, std::uint64_t real, bool whole, const TileBox& box) {
+        const bool waited = t.waits();
+        t.logical = real;
+        if (whole) {
+            t.under = real;
+            t.touched = {};
+        } else {
+            t.touched.unite(box);
+        }
+        t.first = t.last = -1;
+        t.count = 0;
+        t.base = 0;
+        afterChange(t, waited);
     }
     // beginDraw on a list of touched tiles. `writesFollow`: the caller writes pixels at once and
     // tells cairo itself when it is done.
@@ -200,6 +225,11 @@ private:
     // Copies the saved pixels inside `part`; returns the bounds of what it copied.
     RECT copyIn(const SavedPixels& saved, const RECT& part) const;
     void fillPart(const RECT& part, std::uint32_t argb) const;
+    // The pixels that `w` sets whatever they held: all of them for a fill, those of the saved
+    // pixels for a copy when they make a rectangle in the tile (else none).
+    RECT Covers(const Work& w) const;
+    // Fills the pixels of `r` outside `hole`.
+    void fillAround(const RECT& r, const RECT& hole, std::uint32_t argb) const;
     std::uint64_t freshTag(int i) const;
     // Drops work no tile waits for, once much has piled up. The next compaction waits until the
     // list has doubled again, so a paint that keeps much work waiting is not compacted on every fill.

@@ -21,23 +21,29 @@ void PaintNonClient(HWND hwnd) {
     if (!w) return;
     RECT in = w->nonClientInsets();
     if (in.left == 0 && in.top == 0 && in.right == 0 && in.bottom == 0) return;
+    RECT r{0, 0, w->width(), w->height()};
+    const bool caption = !w->isChild() && (w->style & WS_CAPTION) == WS_CAPTION;
+    // The borders of a child depend on the styles and the size only: a page repainted as a whole
+    // gets its children's borders back by copy, without a context.
+    const DWORD styles = w->style & (WS_DLGFRAME | WS_BORDER);
+    const DWORD exStyles = w->exStyle & (WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE);
+    std::uint64_t look = 0;
+    if (!caption) {
+        Hash64 key('N');
+        key.mix2(styles, exStyles).mix2(std::uint32_t(r.right), std::uint32_t(r.bottom));
+        look = FrameLook(w, key.value());
+        if (RestoreFrame(w, look)) return;
+    }
     HDC dc = GetWindowDC(hwnd);
     if (!dc) return;
-    RECT r{0, 0, w->width(), w->height()};
-    if (!w->isChild() && (w->style & WS_CAPTION) == WS_CAPTION) {
+    if (caption) {
         theme::WindowFrame(dc, r);
         RECT bar{in.left, in.left, w->width() - in.right, in.top - 1};
         theme::CaptionBar(dc, bar, w->text, GetActiveWindow() == w);
         RECT box = CloseBoxRect(w);
         if (!IsRectEmpty(&box)) theme::CloseBox(dc, box);
     } else {
-        // The borders depend on the styles and the size only: a page repainted as a whole gets
-        // its children's borders back by copy.
-        const DWORD styles = w->style & (WS_DLGFRAME | WS_BORDER);
-        const DWORD exStyles = w->exStyle & (WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE);
-        Hash64 key('N');
-        key.mix2(styles, exStyles).mix2(std::uint32_t(r.right), std::uint32_t(r.bottom));
-        PaintFrameThroughCache(w, dc, key.value(), [&] {
+        PaintFrameThroughCache(w, dc, look, [&] {
             if (styles & WS_DLGFRAME || exStyles & WS_EX_DLGMODALFRAME)
                 r = theme::DialogBorder(dc, r);
             else if (styles & WS_BORDER)

@@ -43,7 +43,7 @@ using plat::Window;
 LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     Window* w = FromHandle(hwnd);
     if (!w || !w->proc) return 0;
-    auto keep = plat::Retain(hwnd);  // the window may be destroyed by its own handler
+    auto keep = w->shared_from_this();  // the window may be destroyed by its own handler
     return w->proc(hwnd, msg, wp, lp);
 }
 

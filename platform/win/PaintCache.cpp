@@ -1,8 +1,10 @@
 #include "platform/win/PaintCache.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/win/WinInternal.h"
 
 namespace plat {
 
@@ -78,7 +80,7 @@ void Keep(Window* w, std::shared_ptr<PaintMemo>& slot, std::uint64_t signature, 
 }
 
 // Runs `paint` watched by `probe`: BeginPaint of `w` hands the probe to the context.
-LRESULT RunWatched(Window* w, PaintProbe& probe, const std::function<LRESULT()>& paint) {
+LRESULT RunWatched(Window* w, PaintProbe& probe, PaintCall<LRESULT> paint) {
     RunScope run(w, &probe);
     return paint();
 }
@@ -111,7 +113,7 @@ PaintCacheCounts PaintCacheCount() {
     return Counts();
 }
 
-LRESULT PaintThroughCache(HWND hwnd, const std::function<LRESULT()>& paint, bool describes) {
+LRESULT PaintThroughCache(HWND hwnd, PaintCall<LRESULT> paint, bool describes) {
     Window* w = FromHandle(hwnd);
     if (!Cacheable(w)) return paint();
     auto keep = Retain(hwnd);
@@ -159,17 +161,34 @@ LRESULT PaintThroughCache(HWND hwnd, const std::function<LRESULT()>& paint, bool
     return result;
 }
 
-void PaintFrameThroughCache(Window* w, HDC dc, std::uint64_t key, const std::function<void()>& draw) {
-    if (!w->isChild() || ActiveRecorder() || !w->topLevel()->surface) {
+std::uint64_t FrameLook(Window* w, std::uint64_t key) {
+    const Window* top = w->topLevel();
+    if (!w->isChild() || ActiveRecorder() || !top->surface) return 0;
+    // What a new context of the whole window holds: its place, its clip cut to the surface, the
+    // window's font and the default objects and colours, which the system colours decide.
+    POINT origin;
+    RECT clip;
+    internal::WindowContextPlace(w, &origin, &clip);
+    const Surface& surface = *top->surface;
+    clip = RECT{std::max<LONG>(clip.left, 0), std::max<LONG>(clip.top, 0),
+                std::min<LONG>(clip.right, surface.width()), std::min<LONG>(clip.bottom, surface.height())};
+    if (clip.left >= clip.right || clip.top >= clip.bottom) clip = RECT{};
+    Hash64 look(key);
+    look.mix(SysColorChanges()).mix(surface.id()).mix2(std::uint32_t(origin.x), std::uint32_t(origin.y));
+    look.mixRect(clip).mix(reinterpret_cast<std::uintptr_t>(w->font));
+    return look.value();
+}
+
+bool RestoreFrame(Window* w, std::uint64_t look) {
+    PaintMemo* memo = w->frameMemo.get();
+    return look != 0 && memo && memo->look == look && w->topLevel()->surface->restore(memo->pixels);
+}
+
+void PaintFrameThroughCache(Window* w, HDC dc, std::uint64_t look, PaintCall<void> draw) {
+    if (look == 0) {
         draw();
         return;
     }
-    Hash64 look(key);
-    MixDrawingState(dc, nullptr, look);
-    const std::uint64_t frameKey = look.value();
-    if (PaintMemo* memo = w->frameMemo.get();
-        memo && memo->look == frameKey && w->topLevel()->surface->restore(memo->pixels))
-        return;
     PaintProbe capture(PaintProbe::Mode::Capture);
     SetPaintProbe(dc, &capture);
     capture.markUsed();
@@ -177,7 +196,7 @@ void PaintFrameThroughCache(Window* w, HDC dc, std::uint64_t key, const std::fun
     SetPaintProbe(dc, nullptr);
     if (capture.cacheable()) {
         Keep(w, w->frameMemo, capture.signature(), capture, 0);
-        if (w->frameMemo) w->frameMemo->look = frameKey;
+        if (w->frameMemo) w->frameMemo->look = look;
     } else {
         w->frameMemo.reset();
     }

@@ -20,7 +20,8 @@
 // recorder listens, so recorded drawing stays what the code really calls.
 #pragma once
 
-#include <functional>
+#include <memory>
+#include <type_traits>
 
 #include "platform/gdi/PaintProbe.h"
 #include "platform/gdi/Surface.h"
@@ -38,14 +39,37 @@ struct PaintMemo {
     ~PaintMemo();
 };
 
+// A call handed down for the length of a paint: a reference to the caller's lambda, so that
+// passing it makes no copy and no allocation, as a std::function holding its captures would.
+template <class R>
+class PaintCall {
+public:
+    template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, PaintCall>)
+        PaintCall(F&& f)  // implicit: made from the lambda at each call
+        : callable_(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),
+          call_([](void* c) -> R { return (*static_cast<std::remove_reference_t<F>*>(c))(); }) {}
+    R operator()() const { return call_(callable_); }
+
+private:
+    void* callable_;
+    R (*call_)(void*);
+};
+
 // Handles WM_PAINT of a standard control: `paint` runs its handler. `describes`: the handler makes
 // the control's look when its probe describes.
-LRESULT PaintThroughCache(HWND hwnd, const std::function<LRESULT()>& paint, bool describes);
+LRESULT PaintThroughCache(HWND hwnd, PaintCall<LRESULT> paint, bool describes);
 
-// Paints the frame of a child window (the borders its styles give it) on `dc`, a context of the
-// whole window: `draw` draws it. `key` tells everything the frame's pixels depend on besides the
-// context's place and clip; a frame painted again with the same key is put back by copy.
-void PaintFrameThroughCache(Window* w, HDC dc, std::uint64_t key, const std::function<void()>& draw);
+// The frame of a child window (the borders its styles give it) is put back by copy when it is
+// painted again with the same look. FrameLook makes the look from `key`, which tells everything
+// the frame's pixels depend on besides where the window's context draws (found here, so that a
+// frame put back needs no context); 0 when the frame is not kept.
+std::uint64_t FrameLook(Window* w, std::uint64_t key);
+// Puts back the frame of `w` when `look` is the one of its last paint.
+bool RestoreFrame(Window* w, std::uint64_t look);
+// Paints the frame on `dc`, a context of the whole window: `draw` draws it. Its pixels are kept
+// under `look`.
+void PaintFrameThroughCache(Window* w, HDC dc, std::uint64_t look, PaintCall<void> draw);
 
 // The probe BeginPaint gives the context of `w`'s paint, or null.
 PaintProbe* ProbeForPaint(Window* w);

@@ -10,15 +10,31 @@
 
 namespace {
 
+// Rectangle helpers of their own: invalidation and the paint cycle use them for every window of a
+// page, several times each.
+bool Empty(const RECT& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
+
 RECT Intersect(const RECT& a, const RECT& b) {
-    RECT r;
-    if (!IntersectRect(&r, &a, &b)) return RECT{};
-    return r;
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+           std::min(a.bottom, b.bottom)};
+    return Empty(r) ? RECT{} : r;
 }
 
 RECT Offset(RECT r, POINT o) {
-    OffsetRect(&r, o.x, o.y);
+    r.left += o.x;
+    r.right += o.x;
+    r.top += o.y;
+    r.bottom += o.y;
     return r;
+}
+
+RECT Union(const RECT& a, const RECT& b) {
+    if (Empty(a)) return b;
+    if (Empty(b)) return a;
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
 }
 
 // The part of the top-level surface that w's client area may draw on: its client rectangle cut by
@@ -26,16 +42,22 @@ RECT Offset(RECT r, POINT o) {
 RECT VisibleClientOnSurface(plat::Window* w) {
     if (!IsWindowVisible(w)) return RECT{};
     // One walk up: the rectangle moves into each parent's client coordinates and is cut there.
-    RECT clip = w->clientRect();
+    // Each window's frame is found once, for its client rectangle and for the move into its parent.
+    auto clientOf = [](const plat::Window* c, const RECT& in) {
+        return RECT{0, 0, std::max<LONG>(0, c->width() - in.left - in.right),
+                    std::max<LONG>(0, c->height() - in.top - in.bottom)};
+    };
+    RECT in = w->nonClientInsets();
+    RECT clip = clientOf(w, in);
     plat::Window* c = w;
     for (; c->isChild() && c->parent; c = c->parent) {
-        RECT in = c->nonClientInsets();
+        const RECT parentIn = c->parent->nonClientInsets();
         clip = Intersect(Offset(clip, POINT{c->rect.left + in.left, c->rect.top + in.top}),
-                         c->parent->clientRect());
-        if (IsRectEmpty(&clip)) return RECT{};
+                         clientOf(c->parent, parentIn));
+        if (Empty(clip)) return RECT{};
+        in = parentIn;
     }
-    RECT in = c->nonClientInsets();  // the top level's client area starts inside its frame
-    return Offset(clip, POINT{in.left, in.top});
+    return Offset(clip, POINT{in.left, in.top});  // the top level's client area starts inside its frame
 }
 
 std::string TargetName(plat::Window* w) {
@@ -45,7 +67,8 @@ std::string TargetName(plat::Window* w) {
 HDC MakeDC(plat::Window* w, POINT origin, RECT clip) {
     plat::Window* top = w->topLevel();
     plat::DrawRecorder* recorder = plat::ActiveRecorder();
-    HDC dc = plat::CreateSurfaceDC(top->drawingSurface(), origin, clip, recorder, recorder ? TargetName(w) : std::string());
+    HDC dc = plat::CreateSurfaceDC(top->drawingSurface(), origin, clip, recorder,
+                                   recorder ? TargetName(w) : std::string());
     if (dc) plat::SetDCWindow(dc, w);
     if (dc && w->font) SelectObject(dc, w->font);
     return dc;
@@ -58,22 +81,18 @@ void MarkChildrenUnder(plat::Window* w, RECT area) {
     for (auto& c : w->children) {
         if (c->destroyed || !c->isVisibleSelf()) continue;
         RECT cr = Intersect(area, c->rect);
-        if (IsRectEmpty(&cr)) continue;
+        if (Empty(cr)) continue;
         c->needsNcPaint = true;
         RECT in = c->nonClientInsets();
-        OffsetRect(&cr, -c->rect.left - in.left, -c->rect.top - in.top);
-        MarkTree(c.get(), cr, true);
+        MarkTree(c.get(), Offset(cr, POINT{-c->rect.left - in.left, -c->rect.top - in.top}), true);
     }
 }
 
 void MarkTree(plat::Window* w, RECT area, bool erase) {
     RECT client = w->clientRect();
     RECT r = Intersect(area, client);
-    if (!IsRectEmpty(&r)) {
-        if (w->needsPaint)
-            UnionRect(&w->updateRect, &w->updateRect, &r);
-        else
-            w->updateRect = r;
+    if (!Empty(r)) {
+        w->updateRect = w->needsPaint ? Union(w->updateRect, r) : r;
         w->needsPaint = true;
         w->needsErase = w->needsErase || erase;
     }
@@ -218,13 +237,23 @@ HDC GetDC(HWND hwnd) {
     return MakeDC(w, w->clientOriginOnSurface(), VisibleClientOnSurface(w));
 }
 
+namespace plat::internal {
+
+void WindowContextPlace(Window* w, POINT* origin, RECT* clip) {
+    *origin = w->windowOriginOnSurface();
+    *clip = RECT{origin->x, origin->y, origin->x + w->width(), origin->y + w->height()};
+    if (w->isChild()) *clip = Intersect(*clip, VisibleClientOnSurface(w->parent));
+    if (!IsWindowVisible(w)) *clip = RECT{};
+}
+
+}  // namespace plat::internal
+
 HDC GetWindowDC(HWND hwnd) {
     plat::Window* w = plat::FromHandle(hwnd);
     if (!w) return nullptr;
-    POINT origin = w->windowOriginOnSurface();
-    RECT clip{origin.x, origin.y, origin.x + w->width(), origin.y + w->height()};
-    if (w->isChild()) clip = Intersect(clip, VisibleClientOnSurface(w->parent));
-    if (!IsWindowVisible(hwnd)) clip = RECT{};
+    POINT origin;
+    RECT clip;
+    plat::internal::WindowContextPlace(w, &origin, &clip);
     return MakeDC(w, origin, clip);
 }
 

@@ -66,6 +66,8 @@ void MoveDefaultFrameWithFocus(HWND focus);
 
 void RunCreationHook(HWND hwnd);
 void PaintNonClient(HWND hwnd);
+// Where GetWindowDC of `w` draws: the window's origin on its top level's surface, and the clip.
+void WindowContextPlace(Window* w, POINT* origin, RECT* clip);
 RECT CloseBoxRect(Window* w);  // in window coordinates; empty when the window has no close box
 void ForgetAllTimers();
 

@@ -1,5 +1,7 @@
 #include "platform/win/controls/Control.h"
 
+#include <typeinfo>
+
 #include "platform/gdi/DeviceContext.h"
 #include "platform/win/PaintCache.h"
 
@@ -118,6 +120,19 @@ bool IsInputMessage(UINT msg) {
     }
 }
 
+namespace {
+
+// The holder the class procedure put into the window. Every message of a control comes through
+// here, so the usual case, a holder of exactly that type, is told by its type alone.
+ControlHolder* HolderOf(Window& w) {
+    WindowExtra* extra = w.extra.get();
+    if (!extra) return nullptr;
+    if (typeid(*extra) == typeid(ControlHolder)) return static_cast<ControlHolder*>(extra);
+    return dynamic_cast<ControlHolder*>(extra);
+}
+
+}  // namespace
+
 LRESULT DispatchToControl(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp,
                           std::shared_ptr<Control> (*make)(HWND hwnd)) {
     Window* w = FromHandle(hwnd);
@@ -127,7 +142,7 @@ LRESULT DispatchToControl(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp,
         holder->control = make(hwnd);
         w->extra = std::move(holder);
     }
-    auto* holder = dynamic_cast<ControlHolder*>(w->extra.get());
+    ControlHolder* holder = HolderOf(*w);
     if (!holder || !holder->control) return DefWindowProcA(hwnd, msg, wp, lp);
     // A button release must still reach a control that was disabled while it was pressed.
     bool release = msg == WM_LBUTTONUP || msg == WM_KEYUP;
@@ -147,9 +162,10 @@ HFONT ControlFont(HWND hwnd) {
 
 PaintScope::PaintScope(HWND hwnd) : hwnd_(hwnd) {
     BeginPaint(hwnd, &ps_);
-    GetClientRect(hwnd, &client_);
     Window* w = FromHandle(hwnd);
-    if (ps_.hdc && w && !w->font) SelectObject(ps_.hdc, GetStockObject(DEFAULT_GUI_FONT));
+    if (!w) return;
+    client_ = w->clientRect();
+    if (ps_.hdc && !w->font) SelectObject(ps_.hdc, GetStockObject(DEFAULT_GUI_FONT));
 }
 
 PaintScope::~PaintScope() {

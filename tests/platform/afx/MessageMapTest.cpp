@@ -196,6 +196,18 @@ TEST_F(MessageMap, TheHandleMap) {
     EXPECT_EQ(dlg.GetDlgItem(kEdit), edit) << "the same temporary while the window lives";
     EXPECT_EQ(dlg.GetDlgItem(kFilteredEdit), &dlg.filtered) << "the permanent object of a bound control";
     EXPECT_EQ(CWnd::FromHandlePermanent(::GetDlgItem(dlg.m_hWnd, kEdit)), nullptr);
+    // An object bound or let go shows at once, whatever was asked before.
+    HWND plain = ::GetDlgItem(dlg.m_hWnd, kEdit);
+    {
+        CEdit bound;
+        ASSERT_TRUE(bound.SubclassWindow(plain));
+        EXPECT_EQ(CWnd::FromHandlePermanent(plain), &bound);
+        bound.UnsubclassWindow();
+        EXPECT_EQ(CWnd::FromHandlePermanent(plain), nullptr);
+        ASSERT_TRUE(bound.SubclassWindow(plain));
+        EXPECT_EQ(CWnd::FromHandlePermanent(plain), &bound);
+    }
+    EXPECT_EQ(CWnd::FromHandlePermanent(plain), nullptr) << "an object going lets go of its window";
 
     NoDigitsEdit second;
     EXPECT_FALSE(second.SubclassDlgItem(kFilteredEdit, &dlg)) << "a window has one object";
@@ -224,6 +236,77 @@ TEST_F(MessageMap, AnObjectGoingFirstTakesItsWindowWithIt) {
     ASSERT_TRUE(::IsWindow(edit));
     ::SetWindowTextA(edit, "still");
     EXPECT_EQ(ui.text(kEdit), "still");
+}
+
+// An object answers from the map it has at the moment of asking (one being made or destroyed has
+// its base class's), and entries that differ only in code or id stay apart, asked in any order.
+class PlainTarget : public CCmdTarget {
+protected:
+    LRESULT OnCustom(WPARAM, LPARAM) { return 0; }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(PlainTarget, CCmdTarget)
+    ON_MESSAGE(WM_APP + 2, OnCustom)
+END_MESSAGE_MAP()
+
+class RichTarget : public PlainTarget {
+protected:
+    LRESULT OnOwn(WPARAM, LPARAM) { return 0; }
+    void OnFirst() {}
+    void OnSecond() {}
+    void OnChange() {}
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(RichTarget, PlainTarget)
+    ON_MESSAGE(WM_APP + 1, OnOwn)
+    ON_BN_CLICKED(1, OnFirst)
+    ON_BN_CLICKED(2, OnSecond)
+    ON_EN_CHANGE(1, OnChange)
+END_MESSAGE_MAP()
+
+// Answers with its base's map while `asPlain`, as an object does while it is being destroyed.
+class SwitchingTarget : public RichTarget {
+public:
+    bool asPlain = false;
+    const AFX_MSGMAP* GetMessageMap() const override {
+        return asPlain ? PlainTarget::GetThisMessageMap() : RichTarget::GetThisMessageMap();
+    }
+};
+
+TEST(MessageEntries, AnObjectAnswersFromItsMapOfTheMoment) {
+    SwitchingTarget target;
+    const AFX_MSGMAP_ENTRY* own = target.FindMessageEntry(WM_APP + 1, 0, 0);
+    ASSERT_NE(own, nullptr);
+    const AFX_MSGMAP_ENTRY* inherited = target.FindMessageEntry(WM_APP + 2, 0, 0);
+    ASSERT_NE(inherited, nullptr);
+    target.asPlain = true;
+    EXPECT_EQ(target.FindMessageEntry(WM_APP + 1, 0, 0), nullptr);
+    EXPECT_EQ(target.FindMessageEntry(WM_APP + 2, 0, 0), inherited);
+    target.asPlain = false;
+    EXPECT_EQ(target.FindMessageEntry(WM_APP + 1, 0, 0), own);
+
+    struct Ask {
+        UINT code, id;
+        bool found;
+    };
+    const Ask asks[] = {{BN_CLICKED, 1, true}, {BN_CLICKED, 2, true}, {BN_CLICKED, 3, false},
+                        {EN_CHANGE, 1, true},  {EN_CHANGE, 2, false}, {BN_CLICKED, 1, true}};
+    std::vector<const AFX_MSGMAP_ENTRY*> first;
+    for (int round = 0; round < 3; ++round)
+        for (size_t i = 0; i < std::size(asks); ++i) {
+            const Ask& a = asks[i];
+            const AFX_MSGMAP_ENTRY* e = target.FindMessageEntry(WM_COMMAND, a.code, a.id);
+            SCOPED_TRACE("code " + std::to_string(a.code) + ", id " + std::to_string(a.id));
+            ASSERT_EQ(e != nullptr, a.found);
+            if (e) {
+                EXPECT_EQ(e->code, a.code);
+                EXPECT_TRUE(e->id <= a.id && a.id <= e->lastId);
+            }
+            if (round == 0)
+                first.push_back(e);
+            else
+                EXPECT_EQ(e, first[i]) << "the same answer every time";
+        }
 }
 
 }  // namespace

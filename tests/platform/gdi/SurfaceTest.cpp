@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/gdi/Hash64.h"
@@ -173,6 +174,75 @@ TEST(SurfaceTiles, WaitingWorkAlwaysGivesThePixelsOfAPlainImage) {
                 break;
         }
     }
+}
+
+// A page's erase waits in its tiles, and a control's background filled next, or its pixels copied
+// back, lies somewhere in a tile: the erase colour is written only around it, which must leave the
+// pixels of both wherever the background lies, whether the tile was all of one colour before or
+// not, and whatever shape the copied pixels have.
+TEST(SurfaceTiles, AnEraseAndTheFillOrCopyAfterItGiveBothColours) {
+    const std::uint32_t face = 0xFFD4D0C8, field = 0xFFFFFFFF, mark = 0xFF3366CC, ink = 0xFF000000;
+    struct Case {
+        const char* name;
+        RECT background;
+    };
+    // Rectangles in the tile at (16, 16)-(32, 32) of a 70 x 53 surface, or across its edges.
+    const Case cases[] = {
+        {"inside", {19, 20, 27, 29}},        {"at the tile's top", {19, 16, 27, 22}},
+        {"at its bottom", {18, 25, 30, 32}}, {"at its left", {16, 18, 21, 30}},
+        {"at its right", {26, 17, 32, 31}},  {"whole rows", {16, 20, 32, 24}},
+        {"whole columns", {22, 16, 25, 32}}, {"the whole tile", {16, 16, 32, 32}},
+        {"over a corner", {10, 10, 20, 21}}, {"one pixel", {31, 31, 32, 32}},
+    };
+    enum class Then { Fill, CopyRectangle, CopyRound };
+    for (const Case& c : cases)
+        for (Then then : {Then::Fill, Then::CopyRectangle, Then::CopyRound})
+            // The erase either brings a new colour or the tile's own one over something drawn on it.
+            for (bool newColour : {true, false}) {
+                SCOPED_TRACE(std::string(c.name) + (then == Then::Fill ? ", filled" : ", copied") +
+                             (newColour ? ", erased in a new colour" : ", erased over a drawing"));
+                Surface surface(kWidth, kHeight);
+                Model model;
+                auto fill = [&](const RECT& r, std::uint32_t argb) {
+                    surface.fillRect(r, argb);
+                    model.fill(r, argb);
+                };
+                fill(RECT{0, 0, kWidth, kHeight}, face);
+                std::shared_ptr<const plat::SavedPixels> saved;
+                Model copied;
+                if (then != Then::Fill) {
+                    // The control's pixels: its field with a line across, saved as a rectangle or
+                    // as a round.
+                    const RECT& b = c.background;
+                    fill(b, field);
+                    fill(RECT{b.left, (b.top + b.bottom) / 2, b.right, (b.top + b.bottom) / 2 + 1}, ink);
+                    Region region = then == Then::CopyRectangle
+                                        ? Region::rect(b)
+                                        : Region::ellipse(b.left, b.top, b.right, b.bottom);
+                    saved = surface.save(region, 99);
+                    // What the copy leaves: the erase, and the saved pixels inside the region.
+                    copied.fill(RECT{0, 0, kWidth, kHeight}, newColour ? mark : face);
+                    region.forEachRect([&](int l, int t, int r, int bo) {
+                        for (int y = t; y < bo; ++y)
+                            for (int x = l; x < r; ++x)
+                                copied.pixels[y * kWidth + x] = model.pixels[y * kWidth + x];
+                    });
+                    fill(RECT{0, 0, kWidth, kHeight}, face);
+                }
+                if (!newColour) fill(RECT{17, 18, 30, 23}, mark);
+                surface.settle();
+                fill(RECT{0, 0, kWidth, kHeight}, newColour ? mark : face);
+                if (then == Then::Fill) {
+                    fill(c.background, field);
+                } else {
+                    ASSERT_TRUE(surface.restore(saved));
+                    model = copied;
+                }
+                surface.settle();
+                for (int y = 0; y < kHeight; ++y)
+                    for (int x = 0; x < kWidth; ++x)
+                        ASSERT_EQ(At(surface, x, y), model.pixels[y * kWidth + x]) << x << "," << y;
+            }
 }
 
 TEST(SurfaceTiles, ARepaintThatRebuildsWhatIsThereWritesNoPixel) {

@@ -146,6 +146,24 @@ LRESULT ColouringGalleryProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
     return GalleryDialogProc(dlg, msg, wp, lp);
 }
 
+// The pixels of `dlg` after its whole client area is painted again; `recording`: with a listening
+// recorder, which makes every control paint for real.
+std::vector<COLORREF> Repainted(HWND dlg, bool recording) {
+    plat::DrawRecorder recorder;
+    if (recording) plat::SetActiveRecorder(&recorder);
+    InvalidateRect(dlg, nullptr, TRUE);
+    plat::PumpPending();
+    plat::SetActiveRecorder(nullptr);
+    const plat::Surface& screen = plat::Screen::instance().compose();
+    RECT r;
+    GetWindowRect(dlg, &r);
+    std::vector<COLORREF> pixels;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            pixels.push_back(screen.pixel(x, y));
+    return pixels;
+}
+
 struct Gallery {
     ScreenReset reset;
     HWND dlg = nullptr;
@@ -156,22 +174,7 @@ struct Gallery {
         dlg = CreateDialogIndirectParamA(nullptr, &t, nullptr, ColouringGalleryProc, 0);
         plat::PumpPending();
     }
-    // The dialog's pixels after its whole client area is painted again.
-    std::vector<COLORREF> repainted(bool recording = false) {
-        plat::DrawRecorder recorder;  // a listening recorder makes every control paint for real
-        if (recording) plat::SetActiveRecorder(&recorder);
-        InvalidateRect(dlg, nullptr, TRUE);
-        plat::PumpPending();
-        plat::SetActiveRecorder(nullptr);
-        const plat::Surface& screen = plat::Screen::instance().compose();
-        RECT r;
-        GetWindowRect(dlg, &r);
-        std::vector<COLORREF> pixels;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                pixels.push_back(screen.pixel(x, y));
-        return pixels;
-    }
+    std::vector<COLORREF> repainted(bool recording = false) { return Repainted(dlg, recording); }
 };
 
 TEST(PaintCache, PagesRepaintedByCopyLookAsIfEveryControlHadPaintedAgain) {
@@ -214,6 +217,14 @@ TEST(PaintCache, PagesRepaintedByCopyLookAsIfEveryControlHadPaintedAgain) {
              FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
              ReleaseDC(check, dc);
          }},
+        {"a parent that cuts a border off",
+         [&] {
+             RECT field, page;
+             GetWindowRect(edit, &field);
+             GetWindowRect(g.dlg, &page);
+             SetWindowPos(g.dlg, nullptr, 0, 0, field.left - page.left + 30, page.bottom - page.top,
+                          SWP_NOMOVE | SWP_NOZORDER);
+         }},
     };
     for (const auto& [what, change] : changes) {
         change();
@@ -223,6 +234,26 @@ TEST(PaintCache, PagesRepaintedByCopyLookAsIfEveryControlHadPaintedAgain) {
         EXPECT_TRUE(byCopy == painted) << "after " << what;
     }
     plat::SetSysColor(COLOR_BTNTEXT, textColour);
+}
+
+// A field's border put back by copy is cut as its window's context would be: here a panel between
+// the field and the page narrows and cuts the border off, with the field where it was.
+TEST(PaintCache, ABorderIsPutBackOnlyWhereItCanBeSeen) {
+    ScreenReset reset;
+    DialogTemplate t = Dialog(0, "", 160, 100, kModal | WS_VISIBLE, {});
+    HWND dlg = CreateDialogIndirectParamA(nullptr, &t, nullptr, nullptr, 0);
+    ASSERT_NE(dlg, nullptr);
+    HWND panel =
+        CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE, 10, 10, 120, 60, dlg, 50, nullptr, nullptr);
+    HWND field = CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", "abc", WS_CHILD | WS_VISIBLE, 10, 10, 80, 22,
+                                 panel, 51, nullptr, nullptr);
+    ASSERT_NE(field, nullptr);
+    plat::PumpPending();
+    Repainted(dlg, false);
+    Repainted(dlg, false);  // the field's border is kept
+    SetWindowPos(panel, nullptr, 0, 0, 60, 60, SWP_NOMOVE | SWP_NOZORDER);
+    std::vector<COLORREF> byCopy = Repainted(dlg, false);
+    EXPECT_TRUE(byCopy == Repainted(dlg, true));
 }
 
 TEST(PaintCache, OnlyWhatChangedPaintsAgain) {
