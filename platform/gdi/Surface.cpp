@@ -31,6 +31,13 @@ std::uint64_t NextSerial() {
     return next++;
 }
 
+// Tags of pixels that nothing describes. One counter for all surfaces, since a surface can take
+// over another's tags: no two tiles anywhere get the same one.
+std::uint64_t NextFresh() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 // Tags of tile contents: a mix of how the pixels came to be (never 0).
 std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
     return Hash64::Of(a, b);
@@ -78,13 +85,24 @@ Surface::Surface(int width, int height)
     tilesY_ = (height_ + kTile - 1) / kTile;
     // A new surface is white. A window's surface (pooled: its pixels are left from an earlier
     // window) gets that fill waiting in its tiles, where the window's first erase usually drops it.
-    if (pooled)
+    if (pooled) {
+        trackLeftPixels();
         fillRect(RECT{0, 0, width_, height_}, Argb(0xFFFFFF));
-    else
+    } else {
         fill(0xFFFFFF);
+    }
 }
 
 Surface::~Surface() {
+    // The real tags tell what the pixels are, whatever still waits; the next surface of this size
+    // made from the buffer starts from them.
+    if (tracking()) {
+        PixelTags tags{width_, height_, {}};
+        tags.tiles.reserve(tiles_.size());
+        for (const Tile& t : tiles_)
+            tags.tiles.push_back(t.real);
+        LeavePixelTags(surface_, std::move(tags));
+    }
     cairo_surface_destroy(surface_);
 }
 
@@ -98,13 +116,23 @@ void Surface::track() const {
     }
 }
 
+void Surface::trackLeftPixels() {
+    PixelTags left = TakePixelTags(surface_);
+    if (left.width != width_ || left.height != height_ ||
+        left.tiles.size() != static_cast<size_t>(tilesX_) * tilesY_)
+        return;
+    tiles_.resize(left.tiles.size());
+    for (size_t i = 0; i < tiles_.size(); ++i)
+        tiles_[i].real = tiles_[i].logical = tiles_[i].under = left.tiles[i];
+}
+
 RECT Surface::tileRect(int i) const {
     int tx = i % tilesX_, ty = i / tilesX_;
     return {tx * kTile, ty * kTile, std::min((tx + 1) * kTile, width_), std::min((ty + 1) * kTile, height_)};
 }
 
-std::uint64_t Surface::freshTag(int i) const {
-    return Mix(Mix(kFresh, ++fresh_), static_cast<std::uint64_t>(i));
+std::uint64_t Surface::freshTag(int i) {
+    return Mix(Mix(kFresh, NextFresh()), static_cast<std::uint64_t>(i));
 }
 
 // Calls f(index, tile rectangle, r cut to the tile) for every tile that `r` touches.
@@ -204,10 +232,25 @@ void Surface::compactNow() {
     compactAt_ = std::max(kMaxWork, 2 * work_.size());
 }
 
+// Written so that the compiler stores four pixels at once: most parts are whole tile rows, whose
+// fixed width it unrolls into four stores, and other widths go by groups of four.
 void Surface::fillPart(const RECT& part, std::uint32_t argb) const {
+    const int width = part.right - part.left;
+    if (width == kTile) {
+        for (int y = part.top; y < part.bottom; ++y)
+            std::fill_n(row(y) + part.left, kTile, argb);
+        return;
+    }
     for (int y = part.top; y < part.bottom; ++y) {
-        std::uint32_t* p = row(y);
-        for (int x = part.left; x < part.right; ++x)
+        std::uint32_t* p = row(y) + part.left;
+        int x = 0;
+        for (; x + 4 <= width; x += 4) {
+            p[x] = argb;
+            p[x + 1] = argb;
+            p[x + 2] = argb;
+            p[x + 3] = argb;
+        }
+        for (; x < width; ++x)
             p[x] = argb;
     }
 }
@@ -372,9 +415,17 @@ void Surface::fillRects(std::span<const RECT> rects, std::uint32_t argb, std::ui
     op.mix2(argb, described != 0).mix(described);
     const std::uint64_t solid = SolidTag(argb);
     // Adds `part` (inside tile i, not empty) to the tile's part, made on first use. A tile all that
-    // colour already has none and stays as it is: its pixels are or become that colour.
+    // colour already has none and stays as it is: its pixels are or become that colour. When its
+    // fill still waits, the part is written now over pixels its tags describe, so they no longer do:
+    // they become unknown, and the part counts as changed for the waiting fill.
     auto touch = [&](int i, const RECT& part, LONG tileLeft, LONG tileTop) {
-        if (tiles_[i].logical == solid) return;
+        if (Tile& t = tiles_[i]; t.logical == solid) {
+            if (t.real != solid) {
+                t.real = freshTag(i);
+                t.changed.unite(BoxOf(RECT{tileLeft, tileTop, 0, 0}, part));
+            }
+            return;
+        }
         std::int32_t& k = partOfTile_[i];
         if (k < 0) {
             k = static_cast<std::int32_t>(parts_.size());

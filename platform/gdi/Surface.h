@@ -11,6 +11,10 @@
 // contents rather than histories, and a repeated paint finds the same tags.
 // Every write goes through fillRect, beginWrite, beginDraw or restore, every read through
 // prepareRead or save, so the tiles always tell the truth.
+// Tags mean the same in every surface of the process: those of unknown pixels come from one
+// counter, the others are hashes of what was done. So a window surface made from the pixel buffer
+// of a closed one of the same size (PixelBufferPool.h) takes over its tags, and a sheet opened
+// again writes only the tiles whose pixels differ from those the last one left.
 #pragma once
 
 #include <algorithm>
@@ -145,6 +149,8 @@ private:
 
     bool tracking() const { return !tiles_.empty(); }
     void track() const;  // makes the tiles, all holding what nothing describes
+    // Makes the tiles knowing what the buffer's last surface knew of its pixels, when it told.
+    void trackLeftPixels();
     int tileIndex(int tx, int ty) const { return ty * tilesX_ + tx; }
     RECT tileRect(int i) const;
     template <class F>
@@ -175,7 +181,7 @@ private:
     // Copies the saved pixels inside `part`; returns the bounds of what it copied.
     RECT copyIn(const SavedPixels& saved, const RECT& part) const;
     void fillPart(const RECT& part, std::uint32_t argb) const;
-    std::uint64_t freshTag(int i) const;
+    static std::uint64_t freshTag(int i);
     // Drops work no tile waits for, once much has piled up. The next compaction waits until the
     // list has doubled again, so a paint that keeps much work waiting is not compacted on every fill.
     void compact() {
@@ -202,7 +208,6 @@ private:
     size_t compactAt_ = kMaxWork;
     std::vector<TilePart> parts_;           // fillRects: the tiles touched, each once
     std::vector<std::int32_t> partOfTile_;  // fillRects: index in parts_ of each tile, or -1
-    mutable std::uint64_t fresh_ = 0;
 };
 
 }  // namespace plat
