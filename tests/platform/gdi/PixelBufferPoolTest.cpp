@@ -120,7 +120,7 @@ TEST(PixelBufferPool, TagsLeftBehindNeverHideADifference) {
         s.settle();
     };
     const Case cases[] = {
-        {"another size", kSide + 8, sheet, false, true},
+        {"another size with as many tiles", kSide + 2, sheet, false, true},
         {"other drawing after it", kSide,
          [&](Surface& s) {
              sheet(s);
