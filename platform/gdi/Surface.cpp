@@ -71,12 +71,13 @@ Surface::Surface(int width, int height)
       height_(std::max(0, height)),
       surface_(CreatePooledImage(width_, height_)),
       id_(NextSurfaceId()) {
-    const bool pooled = surface_ != nullptr;
-    if (!pooled) surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    pooled_ = surface_ != nullptr;
+    if (!pooled_) surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         // Too large for cairo: keep a valid empty surface rather than a broken one.
         cairo_surface_destroy(surface_);
         width_ = height_ = 0;
+        pooled_ = false;
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
     }
     pixels_ = cairo_image_surface_get_data(surface_);
@@ -85,7 +86,7 @@ Surface::Surface(int width, int height)
     tilesY_ = (height_ + kTile - 1) / kTile;
     // A new surface is white. A window's surface (pooled: its pixels are left from an earlier
     // window) gets that fill waiting in its tiles, where the window's first erase usually drops it.
-    if (pooled) {
+    if (pooled_) {
         trackLeftPixels();
         fillRect(RECT{0, 0, width_, height_}, Argb(0xFFFFFF));
     } else {
@@ -96,7 +97,7 @@ Surface::Surface(int width, int height)
 Surface::~Surface() {
     // The real tags tell what the pixels are, whatever still waits; the next surface of this size
     // made from the buffer starts from them.
-    if (tracking()) {
+    if (pooled_ && tracking()) {
         PixelTags tags{width_, height_, {}};
         tags.tiles.reserve(tiles_.size());
         for (const Tile& t : tiles_)

@@ -196,6 +196,7 @@ private:
     int width_;
     int height_;
     cairo_surface_t* surface_;
+    bool pooled_ = false;  // the pixels come from PixelBufferPool and go back to it
     unsigned char* pixels_ = nullptr;
     int stride_ = 0;
     std::uint64_t id_;
