@@ -26,6 +26,7 @@ constexpr size_t kMaxKeptBuffers = 1;
 struct Buffer {
     std::unique_ptr<unsigned char[]> bytes;
     size_t size = 0;
+    PixelTags tags;  // what the last owner knew of the pixels, if anything
 };
 
 class Pool {
@@ -89,6 +90,8 @@ cairo_surface_t* CreatePooledImage(int width, int height) {
         if (!buffer->bytes) return nullptr;
         buffer->size = size;
     }
+    // Tags of another size tell nothing of this image's tiles.
+    if (buffer->tags.width != width || buffer->tags.height != height) buffer->tags = {};
     cairo_surface_t* image =
         cairo_image_surface_create_for_data(buffer->bytes.get(), CAIRO_FORMAT_ARGB32, width, height, stride);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS ||
@@ -98,6 +101,20 @@ cairo_surface_t* CreatePooledImage(int width, int height) {
     }
     buffer.release();  // cairo owns it now and hands it to GiveBack
     return image;
+}
+
+void LeavePixelTags(cairo_surface_t* image, PixelTags tags) {
+    auto* buffer = static_cast<Buffer*>(cairo_surface_get_user_data(image, &kBufferKey));
+    if (!buffer || cairo_surface_get_reference_count(image) != 1) return;
+    buffer->tags = std::move(tags);
+}
+
+PixelTags TakePixelTags(cairo_surface_t* image) {
+    auto* buffer = static_cast<Buffer*>(cairo_surface_get_user_data(image, &kBufferKey));
+    if (!buffer) return {};
+    PixelTags tags = std::move(buffer->tags);
+    buffer->tags = {};
+    return tags;
 }
 
 size_t PooledPixelBytes() {

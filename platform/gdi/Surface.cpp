@@ -31,6 +31,13 @@ std::uint64_t NextSerial() {
     return next++;
 }
 
+// Tags of pixels that nothing describes. One counter for all surfaces, since a surface can take
+// over another's tags: no two tiles anywhere get the same one.
+std::uint64_t NextFresh() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 // Tags of tile contents: a mix of how the pixels came to be (never 0).
 std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
     return Hash64::Of(a, b);
@@ -64,12 +71,13 @@ Surface::Surface(int width, int height)
       height_(std::max(0, height)),
       surface_(CreatePooledImage(width_, height_)),
       id_(NextSurfaceId()) {
-    const bool pooled = surface_ != nullptr;
-    if (!pooled) surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    pooled_ = surface_ != nullptr;
+    if (!pooled_) surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         // Too large for cairo: keep a valid empty surface rather than a broken one.
         cairo_surface_destroy(surface_);
         width_ = height_ = 0;
+        pooled_ = false;
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
     }
     pixels_ = cairo_image_surface_get_data(surface_);
@@ -78,13 +86,24 @@ Surface::Surface(int width, int height)
     tilesY_ = (height_ + kTile - 1) / kTile;
     // A new surface is white. A window's surface (pooled: its pixels are left from an earlier
     // window) gets that fill waiting in its tiles, where the window's first erase usually drops it.
-    if (pooled)
+    if (pooled_) {
+        trackLeftPixels();
         fillRect(RECT{0, 0, width_, height_}, Argb(0xFFFFFF));
-    else
+    } else {
         fill(0xFFFFFF);
+    }
 }
 
 Surface::~Surface() {
+    // The real tags tell what the pixels are, whatever still waits; the next surface of this size
+    // made from the buffer starts from them.
+    if (pooled_ && tracking()) {
+        PixelTags tags{width_, height_, {}};
+        tags.tiles.reserve(tiles_.size());
+        for (const Tile& t : tiles_)
+            tags.tiles.push_back(t.real);
+        LeavePixelTags(surface_, std::move(tags));
+    }
     cairo_surface_destroy(surface_);
 }
 
@@ -98,13 +117,23 @@ void Surface::track() const {
     }
 }
 
+void Surface::trackLeftPixels() {
+    PixelTags left = TakePixelTags(surface_);
+    if (left.width != width_ || left.height != height_ ||
+        left.tiles.size() != static_cast<size_t>(tilesX_) * tilesY_)
+        return;
+    tiles_.resize(left.tiles.size());
+    for (size_t i = 0; i < tiles_.size(); ++i)
+        tiles_[i].real = tiles_[i].logical = tiles_[i].under = left.tiles[i];
+}
+
 RECT Surface::tileRect(int i) const {
     int tx = i % tilesX_, ty = i / tilesX_;
     return {tx * kTile, ty * kTile, std::min((tx + 1) * kTile, width_), std::min((ty + 1) * kTile, height_)};
 }
 
-std::uint64_t Surface::freshTag(int i) const {
-    return Mix(Mix(kFresh, ++fresh_), static_cast<std::uint64_t>(i));
+std::uint64_t Surface::freshTag(int i) {
+    return Mix(Mix(kFresh, NextFresh()), static_cast<std::uint64_t>(i));
 }
 
 // Calls f(index, tile rectangle, r cut to the tile) for every tile that `r` touches.
@@ -204,10 +233,25 @@ void Surface::compactNow() {
     compactAt_ = std::max(kMaxWork, 2 * work_.size());
 }
 
+// Written so that the compiler stores four pixels at once: most parts are whole tile rows, whose
+// fixed width it unrolls into four stores, and other widths go by groups of four.
 void Surface::fillPart(const RECT& part, std::uint32_t argb) const {
+    const int width = part.right - part.left;
+    if (width == kTile) {
+        for (int y = part.top; y < part.bottom; ++y)
+            std::fill_n(row(y) + part.left, kTile, argb);
+        return;
+    }
     for (int y = part.top; y < part.bottom; ++y) {
-        std::uint32_t* p = row(y);
-        for (int x = part.left; x < part.right; ++x)
+        std::uint32_t* p = row(y) + part.left;
+        int x = 0;
+        for (; x + 4 <= width; x += 4) {
+            p[x] = argb;
+            p[x + 1] = argb;
+            p[x + 2] = argb;
+            p[x + 3] = argb;
+        }
+        for (; x < width; ++x)
             p[x] = argb;
     }
 }
@@ -400,9 +444,17 @@ void Surface::fillRects(std::span<const RECT> rects, std::uint32_t argb, std::ui
     op.mix2(argb, described != 0).mix(described);
     const std::uint64_t solid = SolidTag(argb);
     // Adds `part` (inside tile i, not empty) to the tile's part, made on first use. A tile all that
-    // colour already has none and stays as it is: its pixels are or become that colour.
+    // colour already has none and stays as it is: its pixels are or become that colour. When its
+    // fill still waits, the part is written now over pixels its tags describe, so they no longer do:
+    // they become unknown, and the part counts as changed for the waiting fill.
     auto touch = [&](int i, const RECT& part, LONG tileLeft, LONG tileTop) {
-        if (tiles_[i].logical == solid) return;
+        if (Tile& t = tiles_[i]; t.logical == solid) {
+            if (t.real != solid) {
+                t.real = freshTag(i);
+                t.changed.unite(BoxOf(RECT{tileLeft, tileTop, 0, 0}, part));
+            }
+            return;
+        }
         std::int32_t& k = partOfTile_[i];
         if (k < 0) {
             k = static_cast<std::int32_t>(parts_.size());
@@ -485,12 +537,19 @@ void Surface::fillGathered(std::span<const RECT> rects, std::span<const TilePart
 }
 
 void Surface::writeGatheredNow() const {
-    // As in fillRects, a tile all that colour already stays as it is.
+    // As in fillRects, a tile all that colour already stays as it is; when that fill still waits,
+    // the rows written now make its pixels unknown.
     const std::uint64_t solid = SolidTag(gatheredArgb_);
     size_t kept = 0;
     for (const TilePart& p : gatheredParts_) {
         partOfTile_[p.index] = -1;
-        if (tiles_[p.index].logical != solid) gatheredParts_[kept++] = p;
+        Tile& t = tiles_[p.index];
+        if (t.logical != solid) {
+            gatheredParts_[kept++] = p;
+        } else if (t.real != solid) {
+            t.real = freshTag(p.index);
+            t.changed.unite(p.box);
+        }
     }
     gatheredParts_.resize(kept);
     if (kept > 0 && beginDrawParts(gatheredParts_, gatheredOp_, true)) {

@@ -13,6 +13,10 @@
 // prepareRead or save, so the tiles always tell the truth. The pixels of fillGathered may wait a
 // little, to be written at once with those of the next such fill of the same colour (the segments
 // of a polyline): every other call here writes them first, so no one sees them wait.
+// Tags mean the same in every surface of the process: those of unknown pixels come from one
+// counter, the others are hashes of what was done. So a window surface made from the pixel buffer
+// of a closed one of the same size (PixelBufferPool.h) takes over its tags, and a sheet opened
+// again writes only the tiles whose pixels differ from those the last one left.
 #pragma once
 
 #include <algorithm>
@@ -171,6 +175,8 @@ private:
 
     bool tracking() const { return !tiles_.empty(); }
     void track() const;  // makes the tiles, all holding what nothing describes
+    // Makes the tiles knowing what the buffer's last surface knew of its pixels, when it told.
+    void trackLeftPixels();
     int tileIndex(int tx, int ty) const { return ty * tilesX_ + tx; }
     RECT tileRect(int i) const;
     template <class F>
@@ -230,7 +236,7 @@ private:
     RECT Covers(const Work& w) const;
     // Fills the pixels of `r` outside `hole`.
     void fillAround(const RECT& r, const RECT& hole, std::uint32_t argb) const;
-    std::uint64_t freshTag(int i) const;
+    static std::uint64_t freshTag(int i);
     // Drops work no tile waits for, once much has piled up. The next compaction waits until the
     // list has doubled again, so a paint that keeps much work waiting is not compacted on every fill.
     void compact() {
@@ -245,6 +251,7 @@ private:
     int width_;
     int height_;
     cairo_surface_t* surface_;
+    bool pooled_ = false;  // the pixels come from PixelBufferPool and go back to it
     unsigned char* pixels_ = nullptr;
     int stride_ = 0;
     std::uint64_t id_;
@@ -265,7 +272,6 @@ private:
     mutable std::uint32_t gatheredArgb_ = 0;
     mutable std::uint64_t gatheredOp_ = 0;
     static constexpr size_t kMaxGathered = 4096;
-    mutable std::uint64_t fresh_ = 0;
 };
 
 }  // namespace plat

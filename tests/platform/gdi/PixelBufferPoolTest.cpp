@@ -1,10 +1,20 @@
 // Window surfaces take their pixels from a pool of closed windows' buffers: a surface made from a
-// reused buffer must still start white, and the pool must stay small whatever comes and goes.
+// reused buffer must still start white, and the pool must stay small whatever comes and goes. A
+// surface of the same size also takes over what the closed one knew of the pixels: a paint that
+// brings back the same pixels writes none, and whatever else happens (another size, other drawing,
+// work still waiting at the close, an image held beyond its surface) it never skips a write whose
+// pixels differ.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
+#include "platform/gdi/Hash64.h"
 #include "platform/gdi/PixelBufferPool.h"
 #include "platform/gdi/Surface.h"
 
@@ -45,6 +55,173 @@ TEST(PixelBufferPool, KeepsTheLastBufferOnly) {
     { Surface small(16, 16); }
     { Surface huge(2000, 2000); }
     EXPECT_EQ(plat::PooledPixelBytes(), before);
+}
+
+// Fills `r` through cairo, as text and wide lines draw.
+void CairoFill(cairo_surface_t* image, const RECT& r, std::uint32_t argb) {
+    cairo_t* cr = cairo_create(image);
+    cairo_set_source_rgb(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
+                         (argb & 0xFF) / 255.0);
+    cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(image);
+}
+
+constexpr std::uint32_t kFace = 0xFFD4D0C8, kInk = 0xFF3366CC;
+const RECT kControl{40, 30, 90, 60};
+const std::uint64_t kControlOp = plat::Hash64('D').mixRect(kControl).mix(kInk).value();
+
+// A "sheet" painted on a new surface: the page erased, a control drawn on it where its result is
+// not there already. True when the control was drawn.
+bool PaintSheet(Surface& s) {
+    s.fillRect(RECT{0, 0, s.width(), s.height()}, kFace);
+    bool drawn = s.beginDraw(kControl, kControlOp);
+    if (drawn) CairoFill(s.cairo(), kControl, kInk);
+    return drawn;
+}
+
+void ExpectSheetPixels(const Surface& s) {
+    const auto* pixels = s.data();
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x) {
+            const bool inControl =
+                x >= kControl.left && x < kControl.right && y >= kControl.top && y < kControl.bottom;
+            ASSERT_EQ(reinterpret_cast<const std::uint32_t*>(pixels + y * s.stride())[x],
+                      inControl ? kInk : kFace)
+                << x << "," << y;
+        }
+}
+
+TEST(PixelBufferPool, ASheetPaintedAgainOnItsOldPixelsDrawsNothing) {
+    { Surface first(kSide, kSide), second(kSide, kSide); }  // whatever the pool held before
+    {
+        Surface closed(kSide, kSide);
+        EXPECT_TRUE(PaintSheet(closed));
+        closed.settle();
+    }
+    Surface reopened(kSide, kSide);
+    EXPECT_FALSE(PaintSheet(reopened));
+    ExpectSheetPixels(reopened);
+}
+
+// The pixels a new surface finds are not the sheet's, or not known: every pixel must still be
+// right, and the control is drawn unless its tiles really hold it.
+TEST(PixelBufferPool, TagsLeftBehindNeverHideADifference) {
+    struct Case {
+        const char* name;
+        int width;  // of the closed surface
+        std::function<void(Surface&)> paintClosed;
+        bool holdImage;  // something keeps the image after its surface and draws on it
+        bool drawn;
+    };
+    auto sheet = [](Surface& s) {
+        PaintSheet(s);
+        s.settle();
+    };
+    const Case cases[] = {
+        {"another size with as many tiles", kSide + 2, sheet, false, true},
+        {"other drawing after it", kSide,
+         [&](Surface& s) {
+             sheet(s);
+             s.beginWrite(kControl);
+             CairoFill(s.cairo(), kControl, 0xFFFF0000u);
+         },
+         false, true},
+        // The erase still waits outside the control at the close: those pixels are still red,
+        // while the control's tiles were drawn and hold it.
+        {"work waiting at the close", kSide,
+         [](Surface& s) {
+             s.fillRect(RECT{0, 0, kSide, kSide}, 0xFFFF0000u);
+             s.settle();
+             PaintSheet(s);
+         },
+         false, false},
+        {"image held beyond its surface", kSide, sheet, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cairo_surface_t* held = nullptr;
+        {
+            Surface closed(c.width, kSide);
+            c.paintClosed(closed);
+            if (c.holdImage) held = cairo_surface_reference(closed.cairo());
+        }
+        if (held) {
+            CairoFill(held, RECT{0, 0, kSide, kSide}, 0xFFFF0000u);
+            cairo_surface_destroy(held);
+        }
+        Surface reopened(kSide, kSide);
+        EXPECT_EQ(PaintSheet(reopened), c.drawn);
+        ExpectSheetPixels(reopened);
+    }
+}
+
+// A long series of sheets of two sizes, each painting mostly what the one before painted with a few
+// changes, checked against a plain picture of what each should show.
+TEST(PixelBufferPool, SheetsAfterSheetsGiveThePixelsOfAPlainImage) {
+    constexpr int kW = 140, kH = 130;  // large enough to be pooled, not whole tiles
+    std::mt19937 random(11);
+    auto at = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const std::uint32_t colours[] = {0xFFFFFFFF, kFace, 0xFF000000, 0xFF808080, kInk};
+    struct Op {
+        int kind;  // 0 fill, 1 described drawing, 2 drawing nothing describes, 3 runs
+        RECT r;
+        std::uint32_t argb;
+    };
+    auto randomOp = [&] {
+        int x = at(0, kW - 2), y = at(0, kH - 2);
+        return Op{at(0, 3), RECT{x, y, std::min(kW, x + at(1, 60)), std::min(kH, y + at(1, 40))},
+                  colours[at(0, 4)]};
+    };
+    std::vector<Op> paint;
+    for (int i = 0; i < 30; ++i)
+        paint.push_back(randomOp());
+    for (int sheet = 0; sheet < 60; ++sheet) {
+        for (int n = at(0, 3); n > 0; --n)
+            paint[at(0, static_cast<int>(paint.size()) - 1)] = randomOp();
+        const int width = at(0, 4) ? kW : kW - 20;
+        Surface s(width, kH);
+        std::vector<std::uint32_t> model(static_cast<size_t>(width) * kH, 0xFFFFFFFF);
+        for (const Op& op : paint) {
+            RECT r{op.r.left, op.r.top, std::min<LONG>(op.r.right, width), op.r.bottom};
+            if (r.left >= r.right) continue;
+            switch (op.kind) {
+                case 0:
+                    s.fillRect(r, op.argb);
+                    break;
+                case 1:
+                    if (s.beginDraw(r, plat::Hash64('D').mixRect(r).mix(op.argb).value()))
+                        CairoFill(s.cairo(), r, op.argb);
+                    break;
+                case 2:
+                    s.beginWrite(r);
+                    CairoFill(s.cairo(), r, op.argb);
+                    break;
+                default: {
+                    const RECT runs[] = {{r.left, r.top, r.right, r.top + 1},
+                                         {r.left, r.top, r.left + 1, r.bottom}};
+                    s.fillRects(runs, op.argb);
+                    for (const RECT& run : runs)
+                        for (int y = run.top; y < run.bottom; ++y)
+                            for (int x = run.left; x < run.right; ++x)
+                                model[y * width + x] = op.argb;
+                    continue;
+                }
+            }
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x)
+                    model[y * width + x] = op.argb;
+        }
+        const auto* pixels = s.data();
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(reinterpret_cast<const std::uint32_t*>(pixels + y * s.stride())[x],
+                          model[y * width + x])
+                    << x << "," << y << " in sheet " << sheet;
+        // Some sheets close with work still waiting.
+        if (at(0, 1)) s.fillRect(randomOp().r, colours[at(0, 4)]);
+    }
 }
 
 }  // namespace

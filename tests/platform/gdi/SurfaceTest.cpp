@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -279,6 +280,51 @@ TEST(SurfaceTiles, ARepaintThatRebuildsWhatIsThereWritesNoPixel) {
     EXPECT_EQ(raw[15 * stride + 20], face);
     Surface other(64, 48);
     EXPECT_FALSE(other.restore(saved));  // pixels of another surface are not put back
+}
+
+// Small rectangles of the colour a tile is waiting to be filled with are written at once when the
+// same call writes to other tiles. The pixels under them then are no longer what the tile's tags
+// say, although a whole fill waits: what comes after must not take them for the old pixels.
+TEST(SurfaceTiles, RunsWrittenUnderAWaitingFillAreNotTakenForTheOldPixels) {
+    const std::uint32_t white = 0xFFFFFFFF, face = 0xFFD4D0C8, ink = 0xFF000000;
+    const RECT run{2, 2, 20, 3};  // across the first tile (waiting for its fill) and the next
+    // Erased, the next tile made different, the run drawn.
+    auto erase = [&](Surface& s, std::uint32_t colour, bool withRun) {
+        s.fillRect(RECT{0, 0, 64, 48}, colour);
+        s.fillRect(RECT{16, 0, 32, 16}, ink);
+        if (withRun) s.fillRects(std::span<const RECT>(&run, 1), colour);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Surface&)> paint;
+        std::uint32_t inFirst, inNext;  // at (5, 2) and (17, 2), in the run
+    };
+    const Case cases[] = {
+        {"a repaint coming back to the tag of the last paint",
+         [&](Surface& s) {
+             for (bool withRun : {false, true}) {
+                 erase(s, white, withRun);
+                 s.fillRect(RECT{0, 0, 16, 8}, face);  // over the run: the tile's tag is its last one
+                 s.settle();
+             }
+         },
+         face, white},
+        {"an erase to the colour the tile was all of",
+         [&](Surface& s) {
+             s.fillRect(RECT{0, 0, 64, 48}, face);
+             s.settle();
+             erase(s, white, true);
+             s.fillRect(RECT{0, 0, 64, 48}, face);
+         },
+         face, face},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Surface surface(64, 48);
+        c.paint(surface);
+        EXPECT_EQ(surface.pixel(5, 2), Colour(c.inFirst));
+        EXPECT_EQ(surface.pixel(17, 2), Colour(c.inNext));
+    }
 }
 
 }  // namespace
