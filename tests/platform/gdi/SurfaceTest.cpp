@@ -288,11 +288,22 @@ TEST(SurfaceTiles, ARepaintThatRebuildsWhatIsThereWritesNoPixel) {
 TEST(SurfaceTiles, RunsWrittenUnderAWaitingFillAreNotTakenForTheOldPixels) {
     const std::uint32_t white = 0xFFFFFFFF, face = 0xFFD4D0C8, ink = 0xFF000000;
     const RECT run{2, 2, 20, 3};  // across the first tile (waiting for its fill) and the next
+    // The run written as a fill of small rectangles, or gathered with its tiles (as lines are).
+    using Write = std::function<void(Surface&, std::uint32_t)>;
+    const std::pair<const char*, Write> writers[] = {
+        {"fillRects", [&](Surface& s, std::uint32_t c) { s.fillRects(std::span<const RECT>(&run, 1), c); }},
+        {"fillGathered",
+         [&](Surface& s, std::uint32_t c) {
+             const Surface::TilePart parts[] = {{0, {2, 2, 16, 3}}, {1, {0, 2, 4, 3}}};
+             s.fillGathered(std::span<const RECT>(&run, 1), parts, c, 0);
+         }},
+    };
+    const Write* write = nullptr;
     // Erased, the next tile made different, the run drawn.
     auto erase = [&](Surface& s, std::uint32_t colour, bool withRun) {
         s.fillRect(RECT{0, 0, 64, 48}, colour);
         s.fillRect(RECT{16, 0, 32, 16}, ink);
-        if (withRun) s.fillRects(std::span<const RECT>(&run, 1), colour);
+        if (withRun) (*write)(s, colour);
     };
     struct Case {
         const char* name;
@@ -318,13 +329,15 @@ TEST(SurfaceTiles, RunsWrittenUnderAWaitingFillAreNotTakenForTheOldPixels) {
          },
          face, face},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Surface surface(64, 48);
-        c.paint(surface);
-        EXPECT_EQ(surface.pixel(5, 2), Colour(c.inFirst));
-        EXPECT_EQ(surface.pixel(17, 2), Colour(c.inNext));
-    }
+    for (const auto& [writer, how] : writers)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(writer) + ": " + c.name);
+            write = &how;
+            Surface surface(64, 48);
+            c.paint(surface);
+            EXPECT_EQ(surface.pixel(5, 2), Colour(c.inFirst));
+            EXPECT_EQ(surface.pixel(17, 2), Colour(c.inNext));
+        }
 }
 
 }  // namespace
