@@ -387,7 +387,8 @@ void Surface::fillWholeTiles(int first, int end, std::uint64_t solid, std::uint3
         waiting += static_cast<size_t>(t->base != 0);
     }
     waiting_ = waiting;
-    // No tile waits for the work lists any more; work the run made unreferenced waits for compact.
+    // Once no tile waits, the work lists start over. Should that happen inside the run and a later
+    // tile wait again, the entries no tile refers to go at the next clear or compaction.
     if (waiting_ == 0) {
         work_.clear();
         saved_.clear();
