@@ -153,8 +153,8 @@ void Surface::forTiles(const RECT& r, F&& f) const {
     }
 }
 
-// Inline, as afterChange: every tile that a fill or a copy touches comes through here.
-inline void Surface::setWhole(int i, std::uint64_t logical, std::uint32_t argb, const Work* copy) {
+// Inline, as afterChange: every tile that a copy touches comes through here.
+inline void Surface::setWhole(int i, std::uint64_t logical, const Work& copy) {
     Tile& t = tiles_[i];
     bool waited = t.waits();
     t.logical = t.under = logical;
@@ -163,13 +163,9 @@ inline void Surface::setWhole(int i, std::uint64_t logical, std::uint32_t argb, 
     t.count = 0;
     t.base = 0;
     if (logical != t.real) {
-        if (copy) {
-            t.first = t.last = static_cast<std::int32_t>(work_.size());
-            work_.push_back(*copy);
-            t.count = 1;
-        } else {
-            t.base = argb;
-        }
+        t.first = t.last = static_cast<std::int32_t>(work_.size());
+        work_.push_back(copy);
+        t.count = 1;
     }
     afterChange(t, waited);
 }
@@ -352,26 +348,70 @@ RECT Surface::copyIn(const SavedPixels& saved, const RECT& part) const {
 void Surface::fillRect(const RECT& r, std::uint32_t argb) {
     writeGathered();
     if (!tracking()) track();
+    const int left = std::max<int>(r.left, 0), top = std::max<int>(r.top, 0);
+    const int right = std::min<int>(r.right, width_), bottom = std::min<int>(r.bottom, height_);
+    if (left >= right || top >= bottom) return;
     const std::uint64_t solid = SolidTag(argb);
     const std::uint64_t fillKey = Mix(kPartFill, argb);
-    forTiles(r, [&](int i, const RECT& tile, const RECT& part) {
-        Tile& t = tiles_[i];
-        if (t.logical == solid) return;  // all that colour already
-        TileBox box = BoxOf(tile, part);
-        if (part.left == tile.left && part.top == tile.top && part.right == tile.right &&
-            part.bottom == tile.bottom) {
-            setWhole(i, solid, argb, nullptr);
-            return;
-        }
-        std::uint64_t fill = Mix(fillKey, BoxKey(box));
-        if (t.fill == fill && t.filled == t.logical) return;  // this fill was the last thing done here
-        // A fill over everything done since the last whole fill or copy hides that work.
-        std::uint64_t tag = box.contains(t.touched) ? Mix(t.under, fill) : Mix(t.logical, fill);
-        addWork(i, tag, Work{argb, -1, part, -1}, box);
-        t.fill = fill;
-        t.filled = tag;
-    });
+    // The columns of tiles whose width the fill covers: the last one ends at the image's edge.
+    const int wholeLeft = (left + kTile - 1) / kTile;
+    const int wholeRight = right == width_ ? tilesX_ : right / kTile;
+    const int firstColumn = left / kTile, lastColumn = (right - 1) / kTile;
+    for (int ty = top / kTile; ty <= (bottom - 1) / kTile; ++ty) {
+        const int tileTop = ty * kTile, tileBottom = std::min(tileTop + kTile, height_);
+        const int y0 = std::max(top, tileTop), y1 = std::min(bottom, tileBottom);
+        const bool wholeRow = y0 == tileTop && y1 == tileBottom && wholeLeft < wholeRight;
+        const int partEnd = wholeRow ? wholeLeft : lastColumn + 1;
+        for (int tx = firstColumn; tx < partEnd; ++tx)
+            fillTilePart(tx, ty, left, y0, right, y1, argb, solid, fillKey);
+        if (!wholeRow) continue;
+        fillWholeTiles(tileIndex(wholeLeft, ty), tileIndex(wholeRight, ty), solid, argb);
+        for (int tx = wholeRight; tx <= lastColumn; ++tx)
+            fillTilePart(tx, ty, left, y0, right, y1, argb, solid, fillKey);
+    }
     compact();
+}
+
+// A run of tiles of one row that the fill covers: the fill waits in each as its only work, unless
+// the pixels are that colour already. The tag is the colour's alone, so it is the same for all.
+void Surface::fillWholeTiles(int first, int end, std::uint64_t solid, std::uint32_t argb) {
+    size_t waiting = waiting_;
+    for (Tile *t = tiles_.data() + first, *stop = tiles_.data() + end; t != stop; ++t) {
+        if (t->logical == solid) continue;  // all that colour already, or about to be
+        waiting -= static_cast<size_t>(t->waits());
+        t->logical = t->under = solid;
+        t->touched = {};
+        t->first = t->last = -1;
+        t->count = 0;
+        t->base = solid != t->real ? argb : 0;
+        waiting += static_cast<size_t>(t->base != 0);
+    }
+    waiting_ = waiting;
+    // Once no tile waits, the work lists start over. Should that happen inside the run and a later
+    // tile wait again, the entries no tile refers to go at the next clear or compaction.
+    if (waiting_ == 0) {
+        work_.clear();
+        saved_.clear();
+    }
+}
+
+// The fill of the part of tile (tx, ty) inside [x0, x1) x [y0, y1), a part smaller than the tile.
+void Surface::fillTilePart(int tx, int ty, int x0, int y0, int x1, int y1, std::uint32_t argb,
+                           std::uint64_t solid, std::uint64_t fillKey) {
+    const int i = tileIndex(tx, ty);
+    Tile& t = tiles_[i];
+    if (t.logical == solid) return;  // all that colour already
+    const RECT tile{tx * kTile, ty * kTile, std::min((tx + 1) * kTile, width_),
+                    std::min((ty + 1) * kTile, height_)};
+    const RECT part{std::max<int>(x0, tile.left), y0, std::min<int>(x1, tile.right), y1};
+    TileBox box = BoxOf(tile, part);
+    std::uint64_t fill = Mix(fillKey, BoxKey(box));
+    if (t.fill == fill && t.filled == t.logical) return;  // this fill was the last thing done here
+    // A fill over everything done since the last whole fill or copy hides that work.
+    std::uint64_t tag = box.contains(t.touched) ? Mix(t.under, fill) : Mix(t.logical, fill);
+    addWork(i, tag, Work{argb, -1, part, -1}, box);
+    t.fill = fill;
+    t.filled = tag;
 }
 
 bool Surface::waits(const RECT& r) const {
@@ -650,7 +690,7 @@ bool Surface::restore(const std::shared_ptr<const SavedPixels>& saved) {
         }
         const Work copy{0, index, p.rect, -1, static_cast<std::int32_t>(&p - saved->tiles.data())};
         if (p.whole)
-            setWhole(i, tag, 0, &copy);
+            setWhole(i, tag, copy);
         else
             addWork(i, tag, copy, p.box);
         if (waiting_ == 0) index = -1;  // saved_ was emptied

@@ -181,8 +181,13 @@ private:
     RECT tileRect(int i) const;
     template <class F>
     void forTiles(const RECT& r, F&& f) const;
-    // Gives tile i what it should hold after the whole tile is filled with `argb` or copied in.
-    [[gnu::always_inline]] void setWhole(int i, std::uint64_t logical, std::uint32_t argb, const Work* copy);
+    // Gives tile i what it should hold after `copy` is copied into the whole tile.
+    [[gnu::always_inline]] void setWhole(int i, std::uint64_t logical, const Work& copy);
+    // fillRect on tiles [first, end) of one row, which it covers: `solid` is the colour's tag.
+    void fillWholeTiles(int first, int end, std::uint64_t solid, std::uint32_t argb);
+    // fillRect on tile (tx, ty), of which it covers [x0, x1) x [y0, y1), less than the whole.
+    void fillTilePart(int tx, int ty, int x0, int y0, int x1, int y1, std::uint32_t argb, std::uint64_t solid,
+                      std::uint64_t fillKey);
     // Gives tile i what it should hold after `work`, done to `box` of it.
     [[gnu::always_inline]] void addWork(int i, std::uint64_t logical, const Work& work, const TileBox& box);
     // Counts the tiles that wait; once none does, the work lists start over. Inline: every tile a

@@ -246,6 +246,41 @@ TEST(SurfaceTiles, AnEraseAndTheFillOrCopyAfterItGiveBothColours) {
             }
 }
 
+// A fill finds the tiles it covers whole row by row: its edges on tile edges, inside tiles, at the
+// image's edge (not a whole tile), or within one tile must fill exactly its pixels, over a surface
+// whose tiles were filled, partly filled and drawn on before.
+TEST(SurfaceTiles, AFillCoversExactlyItsPixelsWhereverItsEdgesLie) {
+    const std::uint32_t face = 0xFFD4D0C8, ink = 0xFF000000, mark = 0xFF3366CC;
+    const int xs[] = {0, 5, 16, 31, 32, 48, 64, 69, kWidth};
+    const int ys[] = {0, 7, 16, 33, 48, kHeight};
+    for (int left : xs)
+        for (int right : xs)
+            for (int top : ys)
+                for (int bottom : ys) {
+                    if (left >= right || top >= bottom) continue;
+                    const RECT r{left, top, right, bottom};
+                    SCOPED_TRACE(std::to_string(left) + "," + std::to_string(top) + " - " +
+                                 std::to_string(right) + "," + std::to_string(bottom));
+                    Surface surface(kWidth, kHeight);
+                    Model model;
+                    for (auto [before, colour] : {std::pair{RECT{0, 0, kWidth, kHeight}, face},
+                                                  std::pair{RECT{10, 10, 40, 20}, ink}}) {
+                        surface.fillRect(before, colour);
+                        model.fill(before, colour);
+                    }
+                    const RECT drawn{30, 30, 60, 50};
+                    surface.beginWrite(drawn);
+                    CairoFill(surface, drawn, ink);
+                    model.fill(drawn, ink);
+                    surface.fillRect(r, mark);
+                    model.fill(r, mark);
+                    surface.settle();
+                    for (int y = 0; y < kHeight; ++y)
+                        for (int x = 0; x < kWidth; ++x)
+                            ASSERT_EQ(At(surface, x, y), model.pixels[y * kWidth + x]) << x << "," << y;
+                }
+}
+
 TEST(SurfaceTiles, ARepaintThatRebuildsWhatIsThereWritesNoPixel) {
     Surface surface(64, 48);
     const std::uint32_t face = 0xFFD4D0C8, field = 0xFFFFFFFF;
