@@ -67,6 +67,9 @@ public:
     // pixels (0: it cannot say); null when the surface holds that result already and nothing
     // needs drawing.
     cairo_t* drawing(const RECT& bounds, std::uint64_t op);
+    // As drawing, for a call that writes the surface's pixels itself: no cairo context is made.
+    // False when the surface holds that result already.
+    bool writing(const RECT& bounds, std::uint64_t op);
     Surface* surface() const { return surface_.get(); }
     const std::shared_ptr<Surface>& sharedSurface() const { return surface_; }
     const Region& clip() const { return clip_; }

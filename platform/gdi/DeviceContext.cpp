@@ -135,14 +135,18 @@ void DcObject::attach(std::shared_ptr<Surface> surface) {
     surface_ = std::move(surface);
 }
 
-cairo_t* DcObject::drawing(const RECT& bounds, std::uint64_t op) {
+bool DcObject::writing(const RECT& bounds, std::uint64_t op) {
     RECT area = Intersection(bounds, clip_.bounds());
     if (PaintProbe* p = capturing()) p->blend(area);
     if (op == 0) {
         surface_->beginWrite(area);
-    } else {
-        if (!surface_->beginDraw(area, Hash64::Of(op, clipHash()))) return nullptr;
+        return true;
     }
+    return surface_->beginDraw(area, Hash64::Of(op, clipHash()));
+}
+
+cairo_t* DcObject::drawing(const RECT& bounds, std::uint64_t op) {
+    if (!writing(bounds, op)) return nullptr;
     if (!cr_) {
         cr_ = cairo_create(surface_->cairo());
         // Lines and fills land on whole pixels, exactly where the integer geometry says.

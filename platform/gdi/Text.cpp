@@ -49,8 +49,8 @@ void PaintLine(DcObject& dc, POINT pos, std::string_view ansi, const RECT* box =
     }
     const std::uint64_t op = LineOp(dc, pos, ansi, box);
     if (dc.signs(op)) return;
+    if (dc.state.bkMode == TRANSPARENT && PaintFromMask(dc, ansi, pos, op, box)) return;
     PangoLayout* layout = face.layout(ansi);
-    if (dc.state.bkMode == TRANSPARENT && PaintFromMask(dc, ansi, layout, pos, op, box)) return;
     RECT reach = TextReach(layout, pos, angle, face.xScale(), width, height);
     if (box) reach = Intersection(reach, *box);
     if (PaintProbe* capture = dc.capturing(); capture && dc.state.bkMode == OPAQUE && angle == 0) {

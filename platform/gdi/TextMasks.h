@@ -1,18 +1,22 @@
-// One-character texts kept as the alpha mask their glyph leaves, so that drawing the same text in
-// the same face at the same angle again (a north arrow's letters, turned on every step of its
-// angle, repeat the same glyph many times a paint) is a mask composited over the pixels instead
-// of a layout shown through pango and cairo.
+// Texts kept as the alpha masks their glyphs leave, so that drawing the same text in the same face
+// at the same angle again (a north arrow's letters, turned on every step of its angle, repeat the
+// same glyph many times a paint; every control's label comes back whenever a sheet is opened) is
+// a few masks composited over the pixels instead of a layout shown through pango and cairo.
 //
-// The mask is what cairo itself renders onto an empty alpha image, and compositing it with the
-// text colour uses the arithmetic of cairo's own glyph compositing, so the pixels are the same as
-// drawing the text directly. That holds because cairo puts glyphs at whole pixels, with images that
-// do not depend on where the text is placed, only on where it rounds the glyph's origin to (the
-// mask tests show it for the cairo in use): a text is kept only when that origin lies clearly
-// away from the half pixel, so that moving it by whole pixels moves the glyph by the same whole
-// pixels. Other texts (several glyphs, underlined or struck out, at an angle that puts
-// the origin on a half pixel) are drawn the usual way.
+// A mask is what cairo itself renders onto an empty alpha image, one per run of glyphs (pango shows
+// each run with one cairo call, which composites that run's glyphs in one step; runs come one over
+// the other), and compositing it with the text colour uses the arithmetic of cairo's own glyph
+// compositing, so the pixels are the same as drawing the text directly. That holds because cairo
+// puts glyphs at whole pixels, with images that do not depend on where the text is placed, only on
+// where it rounds each glyph's origin to (the mask tests show it for the cairo in use): a text is
+// kept only when every origin lies clearly away from the half pixel, so that moving the text by
+// whole pixels moves its glyphs by the same whole pixels. Other texts (underlined or struck out,
+// with boxes for missing glyphs, at an angle that puts an origin on a half pixel, opaque
+// backgrounds) are drawn the usual way, and so is a text of several characters the first time it
+// is met, since text being typed changes with every key.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -36,12 +40,14 @@ void ShowPlacedText(cairo_t* cr, FontFace& face, PangoLayout* layout);
 // its ink and its cell (`width` x `height`), with a pixel of room for antialiasing.
 RECT TextReach(PangoLayout* layout, POINT pos, double angle, double xScale, int width, int height);
 
-// Draws the text `ansi` (laid out as `layout`) transparently at `pos` (surface pixels) from its
+// Draws the text `ansi` in the context's font transparently at `pos` (surface pixels) from its
 // mask, cut by the context's clip and `box` (may be null). `op` is what the drawing tells the
-// surface, as for any text; the pixels it reaches are those of the mask. False when the text
-// cannot be drawn from a mask: the caller draws it the usual way.
-bool PaintFromMask(DcObject& dc, std::string_view ansi, PangoLayout* layout, POINT pos, std::uint64_t op,
-                   const RECT* box);
+// surface, as for any text; the pixels it reaches are those of the mask. False when the text is not
+// drawn from a mask (this time): the caller draws it the usual way.
+bool PaintFromMask(DcObject& dc, std::string_view ansi, POINT pos, std::uint64_t op, const RECT* box);
+
+// How many kept masks of `ansi` (in any face or angle) draw it: tests see that masks were used.
+size_t UsableTextMasks(std::string_view ansi);
 
 // Turns drawing from masks off or on (it is on); tests compare the two.
 void SetTextMasksEnabled(bool enabled);

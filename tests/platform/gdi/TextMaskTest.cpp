@@ -1,5 +1,6 @@
 // Texts drawn from kept masks: the same pixels as drawing them directly, wherever, however turned,
-// in whatever colour, over whatever lies below and under whatever clip.
+// in whatever colour, over whatever lies below and under whatever clip; single glyphs and whole
+// lines (several runs of glyphs, kerning pairs, mnemonics as DrawText draws them).
 #include <cstring>
 #include <string>
 #include <vector>
@@ -106,7 +107,8 @@ TEST_F(GdiTextMasks, TextsFromMasksHaveTheirDirectPixelsAtEveryAngleAndPlace) {
     const LONG escapements[] = {0, 17, 300, 450, 900, 1234, 1500, 1800, 2100, 2700, 3300, 3599, -450};
     for (const Style& style : styles)
         for (LONG escapement : escapements)
-            for (const char* text : {"N", "北", "W", "g"})
+            for (const char* text :
+                 {"N", "北", "W", "g", "OK", "确定", "宽度(&W):", "AVATAR To", "线型 Line 1.5", "图A&&"})
                 for (bool clipped : {false, true}) {
                     const bool shades = !clipped || escapement % 900 != 0;
                     std::vector<std::uint32_t> direct = draw(false, style, escapement, text, clipped, shades);
@@ -119,6 +121,10 @@ TEST_F(GdiTextMasks, TextsFromMasksHaveTheirDirectPixelsAtEveryAngleAndPlace) {
                         << style.face << " " << style.height << " at " << escapement << " " << text
                         << (clipped ? " clipped" : "") << (shades ? "" : " over a waiting fill");
                 }
+    // The comparison meant something: every text was drawn from masks at some angles.
+    for (const char* text :
+         {"N", "北", "OK", "确定", "宽度(&W):", "宽度(W):", "AVATAR To", "线型 Line 1.5", "图A&&", "图A&"})
+        EXPECT_GT(plat::gdi::UsableTextMasks(text), 0u) << text;
 }
 
 }  // namespace
