@@ -14,6 +14,7 @@ struct Style {
     const char* face;
     LONG height, width;
     COLORREF color;
+    bool italic = false;  // slanted glyphs of neighbouring runs reach into each other's pixels
 };
 
 LOGFONTA FontOf(const Style& s, LONG escapement) {
@@ -22,6 +23,7 @@ LOGFONTA FontOf(const Style& s, LONG escapement) {
     lf.lfWidth = s.width;
     lf.lfEscapement = escapement;
     lf.lfWeight = FW_NORMAL;
+    lf.lfItalic = s.italic;
     lf.lfCharSet = GB2312_CHARSET;
     std::strncpy(lf.lfFaceName, s.face, LF_FACESIZE - 1);
     return lf;
@@ -102,6 +104,7 @@ TEST_F(GdiTextMasks, TextsFromMasksHaveTheirDirectPixelsAtEveryAngleAndPlace) {
         {"宋体", 21, 9, RGB(30, 144, 200)},  // cell height and a narrowed width, as north arrows ask
         {"宋体", -13, 0, RGB(255, 255, 255)},
         {"", -24, 30, RGB(201, 3, 127)},
+        {"宋体", -15, 0, RGB(0, 90, 0), true},
     };
     // Whole turns of 30 degrees put glyph origins on half pixels; the others fall anywhere.
     const LONG escapements[] = {0, 17, 300, 450, 900, 1234, 1500, 1800, 2100, 2700, 3300, 3599, -450};
