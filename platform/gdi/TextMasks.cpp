@@ -387,6 +387,10 @@ size_t UsableTextMasks(std::string_view ansi) {
     return count;
 }
 
+size_t TextMaskBytes() {
+    return maskBytes;
+}
+
 void SetTextMasksEnabled(bool on) {
     enabled = on;
 }

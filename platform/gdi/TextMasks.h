@@ -49,6 +49,9 @@ bool PaintFromMask(DcObject& dc, std::string_view ansi, POINT pos, std::uint64_t
 // How many kept masks of `ansi` (in any face or angle) draw it: tests see that masks were used.
 size_t UsableTextMasks(std::string_view ansi);
 
+// What the kept masks hold, in bytes; it stays within a fixed bound.
+size_t TextMaskBytes();
+
 // Turns drawing from masks off or on (it is on); tests compare the two.
 void SetTextMasksEnabled(bool enabled);
 

@@ -1,6 +1,7 @@
 // Texts drawn from kept masks: the same pixels as drawing them directly, wherever, however turned,
 // in whatever colour, over whatever lies below and under whatever clip; single glyphs and whole
 // lines (several runs of glyphs, kerning pairs, mnemonics as DrawText draws them).
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -128,6 +129,42 @@ TEST_F(GdiTextMasks, TextsFromMasksHaveTheirDirectPixelsAtEveryAngleAndPlace) {
     for (const char* text :
          {"N", "北", "OK", "确定", "宽度(&W):", "宽度(W):", "AVATAR To", "线型 Line 1.5", "图A&&", "图A&"})
         EXPECT_GT(plat::gdi::UsableTextMasks(text), 0u) << text;
+}
+
+// A text met once (one being typed) makes no mask; labels met again do, and however many there
+// are, what is kept stays bounded and draws as before.
+TEST_F(GdiTextMasks, MasksAreMadeForTextsMetAgainAndStayBounded) {
+    make(400, 40);
+    LOGFONTA lf = FontOf({"宋体", -16, 0, RGB(0, 0, 0)}, 0);
+    HFONT font = CreateFontIndirect(&lf);
+    HGDIOBJ old = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    auto show = [&](const std::string& text) {
+        TextOut(dc, 3, 5, text.data(), static_cast<int>(text.size()));
+    };
+    show("只写一次的文字 once");
+    EXPECT_EQ(plat::gdi::UsableTextMasks("只写一次的文字 once"), 0u);
+    size_t most = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string label = "图层 Layer number " + std::to_string(i) + " 的名称和说明文字";
+        show(label);
+        show(label);
+        most = std::max(most, plat::gdi::TextMaskBytes());
+    }
+    EXPECT_GT(plat::gdi::UsableTextMasks("图层 Layer number 2999 的名称和说明文字"), 0u);
+    EXPECT_LE(most, size_t(1) << 20);
+    // Drawn from its mask after the clearing, the last label has its direct pixels.
+    const std::string last = "图层 Layer number 2999 的名称和说明文字";
+    auto drawn = [&](bool masks) {
+        plat::gdi::SetTextMasksEnabled(masks);
+        surface->fill(RGB(250, 240, 200));
+        show(last);
+        surface->settle();
+        return pixels();
+    };
+    EXPECT_EQ(drawn(false), drawn(true));
+    SelectObject(dc, old);
+    DeleteObject(font);
 }
 
 }  // namespace
