@@ -230,16 +230,20 @@ void Surface::compactNow() {
 }
 
 // Written so that the compiler stores four pixels at once: most parts are whole tile rows, whose
-// fixed width it unrolls into four stores, and other widths go by groups of four.
+// fixed width it unrolls into four stores, and other widths go by groups of four. The row pointer
+// steps by the pitch in a local, since the stores could otherwise alias the part and the members.
 void Surface::fillPart(const RECT& part, std::uint32_t argb) const {
     const int width = part.right - part.left;
+    int rows = part.bottom - part.top;
+    if (rows <= 0 || width <= 0) return;
+    const std::ptrdiff_t pitch = stride_ / 4;
+    std::uint32_t* p = row(part.top) + part.left;
     if (width == kTile) {
-        for (int y = part.top; y < part.bottom; ++y)
-            std::fill_n(row(y) + part.left, kTile, argb);
+        for (; rows > 0; --rows, p += pitch)
+            std::fill_n(p, kTile, argb);
         return;
     }
-    for (int y = part.top; y < part.bottom; ++y) {
-        std::uint32_t* p = row(y) + part.left;
+    for (; rows > 0; --rows, p += pitch) {
         int x = 0;
         for (; x + 4 <= width; x += 4) {
             p[x] = argb;
@@ -613,7 +617,29 @@ void Surface::prepareRead(const RECT* r) const {
     cairo_surface_mark_dirty(surface_);
 }
 
-std::shared_ptr<const SavedPixels> Surface::save(const Region& region, std::uint64_t content) const {
+const std::uint64_t* Surface::TagMark::at(int tile, int tilesAcross) const {
+    const int tx = tile % tilesAcross, ty = tile / tilesAcross;
+    if (tx < left || tx >= right || ty < top || ty >= bottom) return nullptr;
+    return &tags[static_cast<size_t>((ty - top) * (right - left) + (tx - left))];
+}
+
+Surface::TagMark Surface::markTags(const RECT& r) const {
+    writeGathered();
+    TagMark mark;
+    const int left = std::max<int>(r.left, 0), top = std::max<int>(r.top, 0);
+    const int right = std::min<int>(r.right, width_), bottom = std::min<int>(r.bottom, height_);
+    if (left >= right || top >= bottom) return mark;
+    if (!tracking()) track();
+    mark = {id_, left / kTile, top / kTile, (right - 1) / kTile + 1, (bottom - 1) / kTile + 1, {}};
+    mark.tags.reserve(static_cast<size_t>((mark.right - mark.left) * (mark.bottom - mark.top)));
+    for (int ty = mark.top; ty < mark.bottom; ++ty)
+        for (int tx = mark.left; tx < mark.right; ++tx)
+            mark.tags.push_back(tiles_[tileIndex(tx, ty)].logical);
+    return mark;
+}
+
+std::shared_ptr<const SavedPixels> Surface::save(const Region& region, std::uint64_t content,
+                                                 const TagMark* before) const {
     writeGathered();
     if (!tracking()) track();
     auto saved = std::make_shared<SavedPixels>();
@@ -622,41 +648,75 @@ std::shared_ptr<const SavedPixels> Surface::save(const Region& region, std::uint
     saved->region = region;
     // The tiles the region touches, each once, in order: a tile row's tiles are collected from the
     // bands that cross it. Their waiting work is done, so the pixels read are what they should be.
-    std::vector<std::int32_t> partOf(static_cast<size_t>(tilesX_), -1);  // of the row being collected
-    int lastRow = -1;
+    // Bands and spans never overlap, so the pixels each tile gets add up to how much of it the
+    // region holds: all of the tile, or all of the part's bounds, without asking the region.
+    partOfTile_.resize(tiles_.size(), -1);
+    saveParts_.clear();
+    saveCovered_.clear();
+    size_t pixelCount = 0;
     cairo_surface_flush(surface_);
     for (const auto& band : region.bands()) {
+        const auto spans = region.spans(band);
+        for (const auto& s : spans)
+            pixelCount += static_cast<size_t>(s.x1 - s.x0) * static_cast<size_t>(band.y1 - band.y0);
         for (int ty = band.y0 / kTile; ty <= (band.y1 - 1) / kTile; ++ty) {
-            if (ty != lastRow) {
-                std::fill(partOf.begin(), partOf.end(), -1);
-                lastRow = ty;
-            }
-            const RECT rows{0, std::max(band.y0, ty * kTile), 0, std::min(band.y1, (ty + 1) * kTile)};
-            for (const auto& s : region.spans(band))
+            const int top = std::max(band.y0, ty * kTile), bottom = std::min(band.y1, (ty + 1) * kTile);
+            for (const auto& s : spans)
                 for (int tx = s.x0 / kTile; tx <= (s.x1 - 1) / kTile; ++tx) {
-                    int i = tileIndex(tx, ty);
-                    TileBox box = BoxOf(RECT{tx * kTile, ty * kTile, 0, 0},
-                                        RECT{std::max(s.x0, tx * kTile), rows.top,
-                                             std::min(s.x1, (tx + 1) * kTile), rows.bottom});
-                    if (partOf[tx] >= 0) {
-                        saved->tiles[partOf[tx]].box.unite(box);
+                    const int i = tileIndex(tx, ty);
+                    const int left = std::max(s.x0, tx * kTile), right = std::min(s.x1, (tx + 1) * kTile);
+                    const TileBox box = BoxOf(RECT{tx * kTile, ty * kTile, 0, 0}, RECT{left, top, right, bottom});
+                    const int pixels = (right - left) * (bottom - top);
+                    if (std::int32_t k = partOfTile_[i]; k >= 0) {
+                        saveParts_[k].box.unite(box);
+                        saveCovered_[k] += pixels;
                         continue;
                     }
-                    partOf[tx] = static_cast<std::int32_t>(saved->tiles.size());
-                    apply(i);
-                    const RECT tile = tileRect(i);
-                    saved->tiles.push_back({static_cast<std::uint32_t>(i), region.covers(tile), box, tile});
+                    partOfTile_[i] = static_cast<std::int32_t>(saveParts_.size());
+                    saveParts_.push_back({static_cast<std::uint32_t>(i), false, box, tileRect(i)});
+                    saveCovered_.push_back(pixels);
                 }
         }
     }
+    // A tile the region covers holds the saved pixels alone, so it gets the tag a copy of them
+    // into the whole tile gives (restore): saves and copies of equal pixels name them alike. When
+    // the tile has that tag already (the same paint left there, by this surface or the last one
+    // on its buffer), the work waiting in it would only bring those pixels back, and is dropped.
+    const std::uint64_t whole = content ? Mix(kWholeCopy, saved->content) : 0;
+    for (size_t k = 0; k < saveParts_.size(); ++k) {
+        SavedPixels::TilePart& p = saveParts_[k];
+        partOfTile_[p.tile] = -1;
+        const RECT& r = p.rect;
+        p.whole = saveCovered_[k] == (r.right - r.left) * (r.bottom - r.top);
+        p.boxCovered = p.whole || saveCovered_[k] == (p.box.right - p.box.left) * (p.box.bottom - p.box.top);
+        Tile& t = tiles_[p.tile];
+        if (p.whole && whole != 0 && t.real == whole) {
+            settleAt(t, whole, true, {});
+            continue;
+        }
+        apply(static_cast<int>(p.tile));
+        if (p.whole && whole != 0) {
+            t.real = t.logical = t.under = whole;
+            t.touched = {};
+        }
+    }
     cairo_surface_mark_dirty(surface_);
-    for (SavedPixels::TilePart& p : saved->tiles)
-        p.boxCovered = p.whole || region.covers(RECT{p.rect.left + p.box.left, p.rect.top + p.box.top,
-                                                     p.rect.left + p.box.right, p.rect.top + p.box.bottom});
+    if (before && before->surfaceId == id_) {
+        saved->lastTags.resize(saveParts_.size());
+        for (size_t k = 0; k < saveParts_.size(); ++k) {
+            const SavedPixels::TilePart& p = saveParts_[k];
+            const std::uint64_t* marked = before->at(static_cast<int>(p.tile), tilesX_);
+            if (!p.whole && marked) saved->lastTags[k] = {*marked, tiles_[p.tile].logical};
+        }
+    }
+    saved->tiles.assign(saveParts_.begin(), saveParts_.end());
+    saved->bandStart.reserve(region.bands().size());
+    saved->pixels.reserve(pixelCount);
     for (const auto& band : region.bands()) {
         saved->bandStart.push_back(static_cast<std::uint32_t>(saved->pixels.size()));
+        const auto spans = region.spans(band);
         for (int y = band.y0; y < band.y1; ++y)
-            for (const auto& s : region.spans(band))
+            for (const auto& s : spans)
                 saved->pixels.insert(saved->pixels.end(), row(y) + s.x0, row(y) + s.x1);
     }
     return saved;
