@@ -665,7 +665,8 @@ std::shared_ptr<const SavedPixels> Surface::save(const Region& region, std::uint
                 for (int tx = s.x0 / kTile; tx <= (s.x1 - 1) / kTile; ++tx) {
                     const int i = tileIndex(tx, ty);
                     const int left = std::max(s.x0, tx * kTile), right = std::min(s.x1, (tx + 1) * kTile);
-                    const TileBox box = BoxOf(RECT{tx * kTile, ty * kTile, 0, 0}, RECT{left, top, right, bottom});
+                    const TileBox box =
+                        BoxOf(RECT{tx * kTile, ty * kTile, 0, 0}, RECT{left, top, right, bottom});
                     const int pixels = (right - left) * (bottom - top);
                     if (std::int32_t k = partOfTile_[i]; k >= 0) {
                         saveParts_[k].box.unite(box);
