@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/gdi/Hash64.h"
 #include "platform/gdi/PixelBufferPool.h"
@@ -321,32 +322,68 @@ void Surface::applyAll() const {
     saved_.clear();
 }
 
+namespace {
+
+// Rows of a part are at most a tile wide; a whole tile row is a copy of fixed size, which the
+// compiler writes inline.
+void CopyRow(std::uint32_t* to, const std::uint32_t* from, int count) {
+    if (count == Surface::kTile)
+        std::memcpy(to, from, Surface::kTile * sizeof(std::uint32_t));
+    else
+        std::copy_n(from, count, to);
+}
+
+}  // namespace
+
 RECT Surface::copyIn(const SavedPixels& saved, const RECT& part) const {
     RECT copied{part.right, part.bottom, part.left, part.top};
     auto bands = saved.region.bands();
     auto band = std::upper_bound(bands.begin(), bands.end(), int(part.top),
                                  [](int v, const Region::Band& b) { return v < b.y1; });
+    const std::ptrdiff_t pitch = stride_ / 4;
     for (; band != bands.end() && band->y0 < part.bottom; ++band) {
-        auto spans = saved.region.spans(*band);
-        size_t width = 0;
+        const auto spans = saved.region.spans(*band);
+        size_t width = 0;  // of the band's rows in the saved pixels
         for (const auto& s : spans)
             width += s.x1 - s.x0;
-        int y0 = std::max<int>(band->y0, part.top), y1 = std::min<int>(band->y1, part.bottom);
-        const std::uint32_t* bandPixels = saved.pixels.data() + saved.bandStart[band - bands.begin()];
-        for (int y = y0; y < y1; ++y) {
-            const std::uint32_t* from = bandPixels + (y - band->y0) * width;
-            for (const auto& s : spans) {
-                int x0 = std::max<int>(s.x0, part.left), x1 = std::min<int>(s.x1, part.right);
-                if (x0 < x1) {
-                    std::copy(from + (x0 - s.x0), from + (x1 - s.x0), row(y) + x0);
-                    copied = {std::min<LONG>(copied.left, x0), std::min<LONG>(copied.top, y),
-                              std::max<LONG>(copied.right, x1), std::max<LONG>(copied.bottom, y + 1)};
-                }
-                from += s.x1 - s.x0;
+        const int y0 = std::max<int>(band->y0, part.top), y1 = std::min<int>(band->y1, part.bottom);
+        const std::uint32_t* bandPixels =
+            saved.pixels.data() + saved.bandStart[band - bands.begin()] + (y0 - band->y0) * width;
+        size_t offset = 0;  // of the span in a row of the band's pixels
+        for (const auto& s : spans) {
+            const int x0 = std::max<int>(s.x0, part.left), x1 = std::min<int>(s.x1, part.right);
+            if (s.x0 >= part.right) break;
+            if (x0 < x1) {
+                const std::uint32_t* from = bandPixels + offset + (x0 - s.x0);
+                std::uint32_t* to = row(y0) + x0;
+                for (int y = y0; y < y1; ++y, from += width, to += pitch)
+                    CopyRow(to, from, x1 - x0);
+                copied = {std::min<LONG>(copied.left, x0), std::min<LONG>(copied.top, y0),
+                          std::max<LONG>(copied.right, x1), std::max<LONG>(copied.bottom, y1)};
             }
+            offset += s.x1 - s.x0;
         }
     }
     return copied;
+}
+
+// The fill of the part of tile (tx, ty) inside [x0, x1) x [y0, y1), a part smaller than the tile.
+inline void Surface::fillTilePart(int tx, int ty, int x0, int y0, int x1, int y1, std::uint32_t argb,
+                                  std::uint64_t solid, std::uint64_t fillKey) {
+    const int i = tileIndex(tx, ty);
+    Tile& t = tiles_[i];
+    if (t.logical == solid) return;  // all that colour already
+    // The fill lies inside the image, so only the tile's left and right sides cut it.
+    const int tileLeft = tx * kTile;
+    const RECT part{std::max(x0, tileLeft), y0, std::min(x1, tileLeft + kTile), y1};
+    const TileBox box = BoxOf(RECT{tileLeft, ty * kTile, 0, 0}, part);
+    std::uint64_t fill = Mix(fillKey, BoxKey(box));
+    if (t.fill == fill && t.filled == t.logical) return;  // this fill was the last thing done here
+    // A fill over everything done since the last whole fill or copy hides that work.
+    std::uint64_t tag = box.contains(t.touched) ? Mix(t.under, fill) : Mix(t.logical, fill);
+    addWork(i, tag, Work{argb, -1, part, -1}, box);
+    t.fill = fill;
+    t.filled = tag;
 }
 
 void Surface::fillRect(const RECT& r, std::uint32_t argb) {
@@ -397,25 +434,6 @@ void Surface::fillWholeTiles(int first, int end, std::uint64_t solid, std::uint3
         work_.clear();
         saved_.clear();
     }
-}
-
-// The fill of the part of tile (tx, ty) inside [x0, x1) x [y0, y1), a part smaller than the tile.
-void Surface::fillTilePart(int tx, int ty, int x0, int y0, int x1, int y1, std::uint32_t argb,
-                           std::uint64_t solid, std::uint64_t fillKey) {
-    const int i = tileIndex(tx, ty);
-    Tile& t = tiles_[i];
-    if (t.logical == solid) return;  // all that colour already
-    const RECT tile{tx * kTile, ty * kTile, std::min((tx + 1) * kTile, width_),
-                    std::min((ty + 1) * kTile, height_)};
-    const RECT part{std::max<int>(x0, tile.left), y0, std::min<int>(x1, tile.right), y1};
-    TileBox box = BoxOf(tile, part);
-    std::uint64_t fill = Mix(fillKey, BoxKey(box));
-    if (t.fill == fill && t.filled == t.logical) return;  // this fill was the last thing done here
-    // A fill over everything done since the last whole fill or copy hides that work.
-    std::uint64_t tag = box.contains(t.touched) ? Mix(t.under, fill) : Mix(t.logical, fill);
-    addWork(i, tag, Work{argb, -1, part, -1}, box);
-    t.fill = fill;
-    t.filled = tag;
 }
 
 bool Surface::waits(const RECT& r) const {

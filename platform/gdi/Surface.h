@@ -199,8 +199,9 @@ private:
     // fillRect on tiles [first, end) of one row, which it covers: `solid` is the colour's tag.
     void fillWholeTiles(int first, int end, std::uint64_t solid, std::uint32_t argb);
     // fillRect on tile (tx, ty), of which it covers [x0, x1) x [y0, y1), less than the whole.
-    void fillTilePart(int tx, int ty, int x0, int y0, int x1, int y1, std::uint32_t argb, std::uint64_t solid,
-                      std::uint64_t fillKey);
+    // Inline into fillRect's walk: a call per tile cost as much as its bookkeeping.
+    [[gnu::always_inline]] void fillTilePart(int tx, int ty, int x0, int y0, int x1, int y1,
+                                             std::uint32_t argb, std::uint64_t solid, std::uint64_t fillKey);
     // Gives tile i what it should hold after `work`, done to `box` of it.
     [[gnu::always_inline]] void addWork(int i, std::uint64_t logical, const Work& work, const TileBox& box);
     // Counts the tiles that wait; once none does, the work lists start over. Inline: every tile a
