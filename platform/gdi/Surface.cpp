@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/gdi/Hash64.h"
 #include "platform/gdi/PixelBufferPool.h"
@@ -230,16 +231,20 @@ void Surface::compactNow() {
 }
 
 // Written so that the compiler stores four pixels at once: most parts are whole tile rows, whose
-// fixed width it unrolls into four stores, and other widths go by groups of four.
+// fixed width it unrolls into four stores, and other widths go by groups of four. The row pointer
+// steps by the pitch in a local, since the stores could otherwise alias the part and the members.
 void Surface::fillPart(const RECT& part, std::uint32_t argb) const {
     const int width = part.right - part.left;
+    int rows = part.bottom - part.top;
+    if (rows <= 0 || width <= 0) return;
+    const std::ptrdiff_t pitch = stride_ / 4;
+    std::uint32_t* p = row(part.top) + part.left;
     if (width == kTile) {
-        for (int y = part.top; y < part.bottom; ++y)
-            std::fill_n(row(y) + part.left, kTile, argb);
+        for (; rows > 0; --rows, p += pitch)
+            std::fill_n(p, kTile, argb);
         return;
     }
-    for (int y = part.top; y < part.bottom; ++y) {
-        std::uint32_t* p = row(y) + part.left;
+    for (; rows > 0; --rows, p += pitch) {
         int x = 0;
         for (; x + 4 <= width; x += 4) {
             p[x] = argb;
@@ -317,32 +322,68 @@ void Surface::applyAll() const {
     saved_.clear();
 }
 
+namespace {
+
+// Rows of a part are at most a tile wide; a whole tile row is a copy of fixed size, which the
+// compiler writes inline.
+void CopyRow(std::uint32_t* to, const std::uint32_t* from, int count) {
+    if (count == Surface::kTile)
+        std::memcpy(to, from, Surface::kTile * sizeof(std::uint32_t));
+    else
+        std::copy_n(from, count, to);
+}
+
+}  // namespace
+
 RECT Surface::copyIn(const SavedPixels& saved, const RECT& part) const {
     RECT copied{part.right, part.bottom, part.left, part.top};
     auto bands = saved.region.bands();
     auto band = std::upper_bound(bands.begin(), bands.end(), int(part.top),
                                  [](int v, const Region::Band& b) { return v < b.y1; });
+    const std::ptrdiff_t pitch = stride_ / 4;
     for (; band != bands.end() && band->y0 < part.bottom; ++band) {
-        auto spans = saved.region.spans(*band);
-        size_t width = 0;
+        const auto spans = saved.region.spans(*band);
+        size_t width = 0;  // of the band's rows in the saved pixels
         for (const auto& s : spans)
             width += s.x1 - s.x0;
-        int y0 = std::max<int>(band->y0, part.top), y1 = std::min<int>(band->y1, part.bottom);
-        const std::uint32_t* bandPixels = saved.pixels.data() + saved.bandStart[band - bands.begin()];
-        for (int y = y0; y < y1; ++y) {
-            const std::uint32_t* from = bandPixels + (y - band->y0) * width;
-            for (const auto& s : spans) {
-                int x0 = std::max<int>(s.x0, part.left), x1 = std::min<int>(s.x1, part.right);
-                if (x0 < x1) {
-                    std::copy(from + (x0 - s.x0), from + (x1 - s.x0), row(y) + x0);
-                    copied = {std::min<LONG>(copied.left, x0), std::min<LONG>(copied.top, y),
-                              std::max<LONG>(copied.right, x1), std::max<LONG>(copied.bottom, y + 1)};
-                }
-                from += s.x1 - s.x0;
+        const int y0 = std::max<int>(band->y0, part.top), y1 = std::min<int>(band->y1, part.bottom);
+        const std::uint32_t* bandPixels =
+            saved.pixels.data() + saved.bandStart[band - bands.begin()] + (y0 - band->y0) * width;
+        size_t offset = 0;  // of the span in a row of the band's pixels
+        for (const auto& s : spans) {
+            const int x0 = std::max<int>(s.x0, part.left), x1 = std::min<int>(s.x1, part.right);
+            if (s.x0 >= part.right) break;
+            if (x0 < x1) {
+                const std::uint32_t* from = bandPixels + offset + (x0 - s.x0);
+                std::uint32_t* to = row(y0) + x0;
+                for (int y = y0; y < y1; ++y, from += width, to += pitch)
+                    CopyRow(to, from, x1 - x0);
+                copied = {std::min<LONG>(copied.left, x0), std::min<LONG>(copied.top, y0),
+                          std::max<LONG>(copied.right, x1), std::max<LONG>(copied.bottom, y1)};
             }
+            offset += s.x1 - s.x0;
         }
     }
     return copied;
+}
+
+// The fill of the part of tile (tx, ty) inside [x0, x1) x [y0, y1), a part smaller than the tile.
+inline void Surface::fillTilePart(int tx, int ty, int x0, int y0, int x1, int y1, std::uint32_t argb,
+                                  std::uint64_t solid, std::uint64_t fillKey) {
+    const int i = tileIndex(tx, ty);
+    Tile& t = tiles_[i];
+    if (t.logical == solid) return;  // all that colour already
+    // The fill lies inside the image, so only the tile's left and right sides cut it.
+    const int tileLeft = tx * kTile;
+    const RECT part{std::max(x0, tileLeft), y0, std::min(x1, tileLeft + kTile), y1};
+    const TileBox box = BoxOf(RECT{tileLeft, ty * kTile, 0, 0}, part);
+    std::uint64_t fill = Mix(fillKey, BoxKey(box));
+    if (t.fill == fill && t.filled == t.logical) return;  // this fill was the last thing done here
+    // A fill over everything done since the last whole fill or copy hides that work.
+    std::uint64_t tag = box.contains(t.touched) ? Mix(t.under, fill) : Mix(t.logical, fill);
+    addWork(i, tag, Work{argb, -1, part, -1}, box);
+    t.fill = fill;
+    t.filled = tag;
 }
 
 void Surface::fillRect(const RECT& r, std::uint32_t argb) {
@@ -393,25 +434,6 @@ void Surface::fillWholeTiles(int first, int end, std::uint64_t solid, std::uint3
         work_.clear();
         saved_.clear();
     }
-}
-
-// The fill of the part of tile (tx, ty) inside [x0, x1) x [y0, y1), a part smaller than the tile.
-void Surface::fillTilePart(int tx, int ty, int x0, int y0, int x1, int y1, std::uint32_t argb,
-                           std::uint64_t solid, std::uint64_t fillKey) {
-    const int i = tileIndex(tx, ty);
-    Tile& t = tiles_[i];
-    if (t.logical == solid) return;  // all that colour already
-    const RECT tile{tx * kTile, ty * kTile, std::min((tx + 1) * kTile, width_),
-                    std::min((ty + 1) * kTile, height_)};
-    const RECT part{std::max<int>(x0, tile.left), y0, std::min<int>(x1, tile.right), y1};
-    TileBox box = BoxOf(tile, part);
-    std::uint64_t fill = Mix(fillKey, BoxKey(box));
-    if (t.fill == fill && t.filled == t.logical) return;  // this fill was the last thing done here
-    // A fill over everything done since the last whole fill or copy hides that work.
-    std::uint64_t tag = box.contains(t.touched) ? Mix(t.under, fill) : Mix(t.logical, fill);
-    addWork(i, tag, Work{argb, -1, part, -1}, box);
-    t.fill = fill;
-    t.filled = tag;
 }
 
 bool Surface::waits(const RECT& r) const {
@@ -613,7 +635,29 @@ void Surface::prepareRead(const RECT* r) const {
     cairo_surface_mark_dirty(surface_);
 }
 
-std::shared_ptr<const SavedPixels> Surface::save(const Region& region, std::uint64_t content) const {
+const std::uint64_t* Surface::TagMark::at(int tile, int tilesAcross) const {
+    const int tx = tile % tilesAcross, ty = tile / tilesAcross;
+    if (tx < left || tx >= right || ty < top || ty >= bottom) return nullptr;
+    return &tags[static_cast<size_t>((ty - top) * (right - left) + (tx - left))];
+}
+
+Surface::TagMark Surface::markTags(const RECT& r) const {
+    writeGathered();
+    TagMark mark;
+    const int left = std::max<int>(r.left, 0), top = std::max<int>(r.top, 0);
+    const int right = std::min<int>(r.right, width_), bottom = std::min<int>(r.bottom, height_);
+    if (left >= right || top >= bottom) return mark;
+    if (!tracking()) track();
+    mark = {id_, left / kTile, top / kTile, (right - 1) / kTile + 1, (bottom - 1) / kTile + 1, {}};
+    mark.tags.reserve(static_cast<size_t>((mark.right - mark.left) * (mark.bottom - mark.top)));
+    for (int ty = mark.top; ty < mark.bottom; ++ty)
+        for (int tx = mark.left; tx < mark.right; ++tx)
+            mark.tags.push_back(tiles_[tileIndex(tx, ty)].logical);
+    return mark;
+}
+
+std::shared_ptr<const SavedPixels> Surface::save(const Region& region, std::uint64_t content,
+                                                 const TagMark* before) const {
     writeGathered();
     if (!tracking()) track();
     auto saved = std::make_shared<SavedPixels>();
@@ -622,41 +666,76 @@ std::shared_ptr<const SavedPixels> Surface::save(const Region& region, std::uint
     saved->region = region;
     // The tiles the region touches, each once, in order: a tile row's tiles are collected from the
     // bands that cross it. Their waiting work is done, so the pixels read are what they should be.
-    std::vector<std::int32_t> partOf(static_cast<size_t>(tilesX_), -1);  // of the row being collected
-    int lastRow = -1;
+    // Bands and spans never overlap, so the pixels each tile gets add up to how much of it the
+    // region holds: all of the tile, or all of the part's bounds, without asking the region.
+    partOfTile_.resize(tiles_.size(), -1);
+    saveParts_.clear();
+    saveCovered_.clear();
+    size_t pixelCount = 0;
     cairo_surface_flush(surface_);
     for (const auto& band : region.bands()) {
+        const auto spans = region.spans(band);
+        for (const auto& s : spans)
+            pixelCount += static_cast<size_t>(s.x1 - s.x0) * static_cast<size_t>(band.y1 - band.y0);
         for (int ty = band.y0 / kTile; ty <= (band.y1 - 1) / kTile; ++ty) {
-            if (ty != lastRow) {
-                std::fill(partOf.begin(), partOf.end(), -1);
-                lastRow = ty;
-            }
-            const RECT rows{0, std::max(band.y0, ty * kTile), 0, std::min(band.y1, (ty + 1) * kTile)};
-            for (const auto& s : region.spans(band))
+            const int top = std::max(band.y0, ty * kTile), bottom = std::min(band.y1, (ty + 1) * kTile);
+            for (const auto& s : spans)
                 for (int tx = s.x0 / kTile; tx <= (s.x1 - 1) / kTile; ++tx) {
-                    int i = tileIndex(tx, ty);
-                    TileBox box = BoxOf(RECT{tx * kTile, ty * kTile, 0, 0},
-                                        RECT{std::max(s.x0, tx * kTile), rows.top,
-                                             std::min(s.x1, (tx + 1) * kTile), rows.bottom});
-                    if (partOf[tx] >= 0) {
-                        saved->tiles[partOf[tx]].box.unite(box);
+                    const int i = tileIndex(tx, ty);
+                    const int left = std::max(s.x0, tx * kTile), right = std::min(s.x1, (tx + 1) * kTile);
+                    const TileBox box =
+                        BoxOf(RECT{tx * kTile, ty * kTile, 0, 0}, RECT{left, top, right, bottom});
+                    const int pixels = (right - left) * (bottom - top);
+                    if (std::int32_t k = partOfTile_[i]; k >= 0) {
+                        saveParts_[k].box.unite(box);
+                        saveCovered_[k] += pixels;
                         continue;
                     }
-                    partOf[tx] = static_cast<std::int32_t>(saved->tiles.size());
-                    apply(i);
-                    const RECT tile = tileRect(i);
-                    saved->tiles.push_back({static_cast<std::uint32_t>(i), region.covers(tile), box, tile});
+                    partOfTile_[i] = static_cast<std::int32_t>(saveParts_.size());
+                    saveParts_.push_back({static_cast<std::uint32_t>(i), false, box, tileRect(i)});
+                    saveCovered_.push_back(pixels);
                 }
         }
     }
+    // A tile the region covers holds the saved pixels alone, so it gets the tag a copy of them
+    // into the whole tile gives (restore): saves and copies of equal pixels name them alike. When
+    // the tile has that tag already (the same paint left there, by this surface or the last one
+    // on its buffer), the work waiting in it would only bring those pixels back, and is dropped.
+    const std::uint64_t whole = content ? Mix(kWholeCopy, saved->content) : 0;
+    for (size_t k = 0; k < saveParts_.size(); ++k) {
+        SavedPixels::TilePart& p = saveParts_[k];
+        partOfTile_[p.tile] = -1;
+        const RECT& r = p.rect;
+        p.whole = saveCovered_[k] == (r.right - r.left) * (r.bottom - r.top);
+        p.boxCovered = p.whole || saveCovered_[k] == (p.box.right - p.box.left) * (p.box.bottom - p.box.top);
+        Tile& t = tiles_[p.tile];
+        if (p.whole && whole != 0 && t.real == whole) {
+            settleAt(t, whole, true, {});
+            continue;
+        }
+        apply(static_cast<int>(p.tile));
+        if (p.whole && whole != 0) {
+            t.real = t.logical = t.under = whole;
+            t.touched = {};
+        }
+    }
     cairo_surface_mark_dirty(surface_);
-    for (SavedPixels::TilePart& p : saved->tiles)
-        p.boxCovered = p.whole || region.covers(RECT{p.rect.left + p.box.left, p.rect.top + p.box.top,
-                                                     p.rect.left + p.box.right, p.rect.top + p.box.bottom});
+    if (before && before->surfaceId == id_) {
+        saved->lastTags.resize(saveParts_.size());
+        for (size_t k = 0; k < saveParts_.size(); ++k) {
+            const SavedPixels::TilePart& p = saveParts_[k];
+            const std::uint64_t* marked = before->at(static_cast<int>(p.tile), tilesX_);
+            if (!p.whole && marked) saved->lastTags[k] = {*marked, tiles_[p.tile].logical};
+        }
+    }
+    saved->tiles.assign(saveParts_.begin(), saveParts_.end());
+    saved->bandStart.reserve(region.bands().size());
+    saved->pixels.reserve(pixelCount);
     for (const auto& band : region.bands()) {
         saved->bandStart.push_back(static_cast<std::uint32_t>(saved->pixels.size()));
+        const auto spans = region.spans(band);
         for (int y = band.y0; y < band.y1; ++y)
-            for (const auto& s : region.spans(band))
+            for (const auto& s : spans)
                 saved->pixels.insert(saved->pixels.end(), row(y) + s.x0, row(y) + s.x1);
     }
     return saved;

@@ -142,9 +142,22 @@ public:
     // cycles the pixels are final and every tile knows what it holds.
     void settle() { prepareRead(); }
 
+    // What the tiles under a rectangle should hold at one moment: their tags, row by row.
+    struct TagMark {
+        std::uint64_t surfaceId = 0;
+        int left = 0, top = 0, right = 0, bottom = 0;  // in tiles
+        std::vector<std::uint64_t> tags;
+        const std::uint64_t* at(int tile, int tilesAcross) const;  // null outside
+    };
+    // The tags of the tiles under `r` now: taken before a paint whose pixels are saved after it.
+    TagMark markTags(const RECT& r) const;
     // Saves the pixels of `region` (inside the image). `content` is a hash that only saves of the
-    // same pixels share (the paint's signature); 0 makes one up.
-    std::shared_ptr<const SavedPixels> save(const Region& region, std::uint64_t content) const;
+    // same pixels share (the paint's signature); 0 makes one up. `before`: the tags marked before
+    // the paint that set the region's pixels, which wrote nothing outside the region. Then a copy of
+    // these pixels onto a tile holding what it held before the paint gives it the tag the paint
+    // gave it, so a copy-back and the paint itself name their pixels alike.
+    std::shared_ptr<const SavedPixels> save(const Region& region, std::uint64_t content,
+                                            const TagMark* before = nullptr) const;
     // Puts saved pixels back; false (nothing done) when they come from another surface.
     bool restore(const std::shared_ptr<const SavedPixels>& saved);
 
@@ -186,8 +199,9 @@ private:
     // fillRect on tiles [first, end) of one row, which it covers: `solid` is the colour's tag.
     void fillWholeTiles(int first, int end, std::uint64_t solid, std::uint32_t argb);
     // fillRect on tile (tx, ty), of which it covers [x0, x1) x [y0, y1), less than the whole.
-    void fillTilePart(int tx, int ty, int x0, int y0, int x1, int y1, std::uint32_t argb, std::uint64_t solid,
-                      std::uint64_t fillKey);
+    // Inline into fillRect's walk: a call per tile cost as much as its bookkeeping.
+    [[gnu::always_inline]] void fillTilePart(int tx, int ty, int x0, int y0, int x1, int y1,
+                                             std::uint32_t argb, std::uint64_t solid, std::uint64_t fillKey);
     // Gives tile i what it should hold after `work`, done to `box` of it.
     [[gnu::always_inline]] void addWork(int i, std::uint64_t logical, const Work& work, const TileBox& box);
     // Counts the tiles that wait; once none does, the work lists start over. Inline: every tile a
@@ -201,7 +215,7 @@ private:
     }
     // Gives tile t the tag `real` it holds already, as a whole copy or fill (`whole`) or a write
     // to `box` would: nothing waits in it any more.
-    void settleAt(Tile& t, std::uint64_t real, bool whole, const TileBox& box) {
+    void settleAt(Tile& t, std::uint64_t real, bool whole, const TileBox& box) const {
         const bool waited = t.waits();
         t.logical = real;
         if (whole) {
@@ -268,8 +282,12 @@ private:
     mutable size_t waiting_ = 0;                                     // tiles with work
     size_t compactAt_ = kMaxWork;
     std::vector<TilePart> parts_;  // fillRects: the tiles touched, each once
-    // fillRects: index in parts_ of each tile, or -1; fillGathered: in gatheredParts_.
+    // fillRects: index in parts_ of each tile, or -1; fillGathered: in gatheredParts_; save: in
+    // saveParts_, and back to -1 when it returns.
     mutable std::vector<std::int32_t> partOfTile_;
+    // save: the parts of the tiles the region touches, and how many of their pixels it holds.
+    mutable std::vector<SavedPixels::TilePart> saveParts_;
+    mutable std::vector<int> saveCovered_;
     // The fills of fillGathered not yet written: their rectangles, the parts of the tiles they
     // touch, their colour and a hash of them all.
     mutable std::vector<RECT> gatheredRects_;

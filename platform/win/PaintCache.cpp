@@ -63,7 +63,7 @@ bool Cacheable(Window* w) {
 
 // The pixels `capture` saw set, kept in `slot` under `signature`, within the budget.
 void Keep(Window* w, std::shared_ptr<PaintMemo>& slot, std::uint64_t signature, PaintProbe& capture,
-          int ownPaints) {
+          int ownPaints, const Surface::TagMark& before) {
     const Region& drawn = capture.drawn();
     size_t bytes = 0;
     drawn.forEachRect([&](int l, int t, int r, int b) { bytes += 4 * size_t(r - l) * size_t(b - t); });
@@ -72,11 +72,20 @@ void Keep(Window* w, std::shared_ptr<PaintMemo>& slot, std::uint64_t signature, 
     auto memo = std::make_shared<PaintMemo>();
     memo->signature = signature;
     memo->look = capture.lookKey();
-    memo->pixels = w->topLevel()->surface->save(drawn, signature);
+    memo->pixels = w->topLevel()->surface->save(drawn, signature, &before);
     memo->bytes = bytes;
     memo->ownPaints = ownPaints;
     HeldBytes() += bytes;
     slot = std::move(memo);
+}
+
+// The tags of the tiles the window covers, before a paint whose pixels are kept: the paint draws
+// only the pixels it is seen to set, so copies of them onto those tiles give what the paint gives.
+Surface::TagMark MarkBefore(Window* w) {
+    POINT origin;
+    RECT clip;
+    internal::WindowContextPlace(w, &origin, &clip);
+    return w->topLevel()->surface->markTags(clip);
 }
 
 // Runs `paint` watched by `probe`: BeginPaint of `w` hands the probe to the context.
@@ -152,10 +161,11 @@ LRESULT PaintThroughCache(HWND hwnd, PaintCall<LRESULT> paint, bool describes) {
 
     const int ownPaints = own && memo ? memo->ownPaints + 1 : 0;
     PaintProbe capture(PaintProbe::Mode::Capture);
+    const Surface::TagMark before = MarkBefore(w);
     result = RunWatched(w, capture, paint);
     if (w->destroyed) return result;
     if (capture.used() && capture.cacheable())
-        Keep(w, w->paintMemo, capture.signature(), capture, ownPaints);
+        Keep(w, w->paintMemo, capture.signature(), capture, ownPaints, before);
     else
         w->paintMemo.reset();
     return result;
@@ -190,12 +200,13 @@ void PaintFrameThroughCache(Window* w, HDC dc, std::uint64_t look, PaintCall<voi
         return;
     }
     PaintProbe capture(PaintProbe::Mode::Capture);
+    const Surface::TagMark before = MarkBefore(w);
     SetPaintProbe(dc, &capture);
     capture.markUsed();
     draw();
     SetPaintProbe(dc, nullptr);
     if (capture.cacheable()) {
-        Keep(w, w->frameMemo, capture.signature(), capture, 0);
+        Keep(w, w->frameMemo, capture.signature(), capture, 0, before);
         if (w->frameMemo) w->frameMemo->look = look;
     } else {
         w->frameMemo.reset();

@@ -158,7 +158,8 @@ TEST(PixelBufferPool, TagsLeftBehindNeverHideADifference) {
 }
 
 // A long series of sheets of two sizes, each painting mostly what the one before painted with a few
-// changes, checked against a plain picture of what each should show.
+// changes, its controls kept and mostly copied back over an erase, checked against a plain picture
+// of what each should show.
 TEST(PixelBufferPool, SheetsAfterSheetsGiveThePixelsOfAPlainImage) {
     constexpr int kW = 140, kH = 130;  // large enough to be pooled, not whole tiles
     std::mt19937 random(11);
@@ -177,9 +178,15 @@ TEST(PixelBufferPool, SheetsAfterSheetsGiveThePixelsOfAPlainImage) {
     std::vector<Op> paint;
     for (int i = 0; i < 30; ++i)
         paint.push_back(randomOp());
+    // Controls: each paints a face and a drawing inside itself, its pixels are kept with the tags
+    // marked before, and the page is then erased and the controls copied back, as pages repaint.
+    std::vector<Op> controls;
+    for (int i = 0; i < 5; ++i)
+        controls.push_back(randomOp());
     for (int sheet = 0; sheet < 60; ++sheet) {
         for (int n = at(0, 3); n > 0; --n)
             paint[at(0, static_cast<int>(paint.size()) - 1)] = randomOp();
+        if (at(0, 2) == 0) controls[at(0, static_cast<int>(controls.size()) - 1)] = randomOp();
         const int width = at(0, 4) ? kW : kW - 20;
         Surface s(width, kH);
         std::vector<std::uint32_t> model(static_cast<size_t>(width) * kH, 0xFFFFFFFF);
@@ -212,6 +219,46 @@ TEST(PixelBufferPool, SheetsAfterSheetsGiveThePixelsOfAPlainImage) {
             for (int y = r.top; y < r.bottom; ++y)
                 for (int x = r.left; x < r.right; ++x)
                     model[y * width + x] = op.argb;
+        }
+        auto modelFill = [&](const RECT& r, std::uint32_t argb) {
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x)
+                    model[y * width + x] = argb;
+        };
+        std::vector<std::pair<std::shared_ptr<const plat::SavedPixels>, std::vector<std::uint32_t>>> kept;
+        for (const Op& c : controls) {
+            const RECT r{c.r.left, c.r.top, std::min<LONG>(c.r.right, width), c.r.bottom};
+            if (r.left >= r.right) continue;
+            const Surface::TagMark before = s.markTags(r);
+            const RECT face{r.left, r.top + 1, r.right, r.bottom};
+            s.fillRect(face, c.argb);
+            modelFill(face, c.argb);
+            const RECT ink{r.left, r.top, std::min<LONG>(r.left + 5, r.right),
+                           std::min<LONG>(r.top + 3, r.bottom)};
+            if (s.beginDraw(ink, plat::Hash64('D').mixRect(ink).mix(kInk).value()))
+                CairoFill(s.cairo(), ink, kInk);
+            modelFill(ink, kInk);
+            std::vector<std::uint32_t> pixels;
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x)
+                    pixels.push_back(model[y * width + x]);
+            const plat::Region region = plat::Region::rect(r);
+            plat::Hash64 content;
+            content.mixRegion(region).mixBytes(pixels.data(), pixels.size() * 4);
+            kept.emplace_back(s.save(region, content.value(), &before), std::move(pixels));
+        }
+        if (at(0, 1)) {
+            s.fillRect(RECT{0, 0, width, kH}, kFace);
+            modelFill(RECT{0, 0, width, kH}, kFace);
+            for (const auto& [saved, pixels] : kept) {
+                ASSERT_TRUE(s.restore(saved));
+                size_t i = 0;
+                saved->region.forEachRect([&](int l, int t, int r, int b) {
+                    for (int y = t; y < b; ++y)
+                        for (int x = l; x < r; ++x)
+                            model[y * width + x] = pixels[i++];
+                });
+            }
         }
         const auto* pixels = s.data();
         for (int y = 0; y < kH; ++y)

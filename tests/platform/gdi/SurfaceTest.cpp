@@ -87,8 +87,23 @@ TEST(SurfaceTiles, WaitingWorkAlwaysGivesThePixelsOfAPlainImage) {
         std::vector<std::uint32_t> pixels;  // what the model held
     };
     std::vector<Kept> kept;
+    // Keeps the pixels of `region` as they are in the model, under a key only equal pixels share.
+    auto keep = [&](const Region& region, const Surface::TagMark* before) {
+        Kept k;
+        region.forEachRect([&](int l, int t, int r, int b) {
+            for (int y = t; y < b; ++y)
+                for (int x = l; x < r; ++x)
+                    k.pixels.push_back(model.pixels[y * kWidth + x]);
+        });
+        plat::Hash64 content;
+        content.mixRegion(region).mixBytes(k.pixels.data(), k.pixels.size() * 4);
+        k.saved = surface.save(region, content.value(), before);
+        kept.push_back(k);
+        if (kept.size() > 6) kept.erase(kept.begin());
+        return k.saved->pixels == k.pixels;
+    };
     for (int step = 0; step < 4000; ++step) {
-        switch (at(0, 9)) {
+        switch (at(0, 10)) {
             case 0:
             case 1: {
                 RECT r = rect();
@@ -117,18 +132,23 @@ TEST(SurfaceTiles, WaitingWorkAlwaysGivesThePixelsOfAPlainImage) {
                                                .intersect(RECT{0, 0, kWidth, kHeight})
                                          : Region::rect(rect());
                 if (region.empty()) break;
-                Kept k;
-                region.forEachRect([&](int l, int t, int r, int b) {
-                    for (int y = t; y < b; ++y)
-                        for (int x = l; x < r; ++x)
-                            k.pixels.push_back(model.pixels[y * kWidth + x]);
-                });
-                plat::Hash64 content;
-                content.mixRegion(region).mixBytes(k.pixels.data(), k.pixels.size() * 4);
-                k.saved = surface.save(region, content.value());
-                ASSERT_EQ(k.saved->pixels, k.pixels) << "step " << step;
-                kept.push_back(std::move(k));
-                if (kept.size() > 6) kept.erase(kept.begin());
+                ASSERT_TRUE(keep(region, nullptr)) << "step " << step;
+                break;
+            }
+            case 10: {  // a control's paint: tags marked, a fill and a drawing inside it, its pixels kept
+                const RECT control = rect();
+                const Surface::TagMark before = surface.markTags(control);
+                const RECT face{control.left + 1, control.top, control.right, control.bottom};
+                std::uint32_t c = colour();
+                surface.fillRect(face, c);
+                model.fill(face, c);
+                const RECT ink{control.left, control.top, std::min<LONG>(control.left + 3, control.right),
+                               std::min<LONG>(control.top + 2, control.bottom)};
+                c = colour();
+                if (surface.beginDraw(ink, plat::Hash64('D').mixRect(ink).mix(c).value()))
+                    CairoFill(surface, ink, c);
+                model.fill(ink, c);
+                ASSERT_TRUE(keep(Region::rect(control), &before)) << "step " << step;
                 break;
             }
             case 4:
