@@ -319,6 +319,20 @@ HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, RECT clip, D
     return h;
 }
 
+HDC CreateWindowSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, RECT clip, DrawRecorder* recorder,
+                          std::string target, HWND window, HGDIOBJ font) {
+    HDC h = CreateSurfaceDC(std::move(surface), origin, clip, recorder, std::move(target));
+    DcObject* d = FindDc(h);
+    if (!d) return h;
+    d->window = window;
+    // A recorded context records the selection as the call would.
+    if (font && d->recording())
+        SelectObject(h, font);
+    else if (font)
+        Select(*d, d->state, font);
+    return h;
+}
+
 void DestroySurfaceDC(HDC dc) {
     DestroyDc(dc);
 }

@@ -72,11 +72,8 @@ std::string TargetName(plat::Window* w) {
 HDC MakeDC(plat::Window* w, POINT origin, RECT clip) {
     plat::Window* top = w->topLevel();
     plat::DrawRecorder* recorder = plat::ActiveRecorder();
-    HDC dc = plat::CreateSurfaceDC(top->drawingSurface(), origin, clip, recorder,
-                                   recorder ? TargetName(w) : std::string());
-    if (dc) plat::SetDCWindow(dc, w);
-    if (dc && w->font) SelectObject(dc, w->font);
-    return dc;
+    return plat::CreateWindowSurfaceDC(top->drawingSurface(), origin, clip, recorder,
+                                       recorder ? TargetName(w) : std::string(), w, w->font);
 }
 
 void MarkTree(plat::Window* w, RECT area, bool erase);

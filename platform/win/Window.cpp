@@ -55,7 +55,7 @@ constexpr int kDialogFrame = 3;
 
 }  // namespace
 
-RECT Window::nonClientInsets() const {
+RECT Window::frameInsets() const {
     RECT in{};
     auto add = [&](int n) {
         in.left += n;

@@ -74,12 +74,21 @@ public:
     int height() const { return rect.bottom - rect.top; }
 
     // Frame thickness around the client area: left, top (caption included), right, bottom.
-    RECT nonClientInsets() const;
+    RECT nonClientInsets() const {
+        // Most controls have no frame: paints ask for it for every window up the tree.
+        if (!(style & (WS_DLGFRAME | WS_BORDER)) &&
+            !(exStyle & (WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))
+            return RECT{};
+        return frameInsets();
+    }
     RECT clientRect() const;  // (0, 0, client width, client height)
     Window* topLevel();
     // Offset of the client area's (0, 0) on the top-level surface.
     POINT clientOriginOnSurface();
     POINT windowOriginOnSurface();
+
+private:
+    RECT frameInsets() const;  // nonClientInsets of a window with a frame
 };
 
 namespace internal {
