@@ -322,25 +322,32 @@ RECT Surface::copyIn(const SavedPixels& saved, const RECT& part) const {
     auto bands = saved.region.bands();
     auto band = std::upper_bound(bands.begin(), bands.end(), int(part.top),
                                  [](int v, const Region::Band& b) { return v < b.y1; });
+    // The spans of a band that `part` cuts, found once for all its rows: where they go in the
+    // surface and where they start in a saved row. `part` lies in one tile, which holds at most
+    // kTile / 2 spans apart from each other.
+    struct Cut {
+        int x0, x1, from;
+    };
+    Cut cuts[kTile];
     for (; band != bands.end() && band->y0 < part.bottom; ++band) {
-        auto spans = saved.region.spans(*band);
-        size_t width = 0;
-        for (const auto& s : spans)
+        int n = 0, width = 0;
+        for (const auto& s : saved.region.spans(*band)) {
+            const int x0 = std::max<int>(s.x0, part.left), x1 = std::min<int>(s.x1, part.right);
+            if (x0 < x1 && n < kTile) cuts[n++] = {x0, x1, width + (x0 - s.x0)};
             width += s.x1 - s.x0;
-        int y0 = std::max<int>(band->y0, part.top), y1 = std::min<int>(band->y1, part.bottom);
+        }
+        if (n == 0) continue;
+        const int y0 = std::max<int>(band->y0, part.top), y1 = std::min<int>(band->y1, part.bottom);
         const std::uint32_t* bandPixels = saved.pixels.data() + saved.bandStart[band - bands.begin()];
         for (int y = y0; y < y1; ++y) {
-            const std::uint32_t* from = bandPixels + (y - band->y0) * width;
-            for (const auto& s : spans) {
-                int x0 = std::max<int>(s.x0, part.left), x1 = std::min<int>(s.x1, part.right);
-                if (x0 < x1) {
-                    std::copy(from + (x0 - s.x0), from + (x1 - s.x0), row(y) + x0);
-                    copied = {std::min<LONG>(copied.left, x0), std::min<LONG>(copied.top, y),
-                              std::max<LONG>(copied.right, x1), std::max<LONG>(copied.bottom, y + 1)};
-                }
-                from += s.x1 - s.x0;
-            }
+            const std::uint32_t* from = bandPixels + static_cast<std::ptrdiff_t>(y - band->y0) * width;
+            std::uint32_t* to = row(y);
+            for (const Cut* c = cuts; c != cuts + n; ++c)
+                std::copy(from + c->from, from + c->from + (c->x1 - c->x0), to + c->x0);
         }
+        // Spans run left to right.
+        copied = {std::min<LONG>(copied.left, cuts[0].x0), std::min<LONG>(copied.top, y0),
+                  std::max<LONG>(copied.right, cuts[n - 1].x1), std::max<LONG>(copied.bottom, y1)};
     }
     return copied;
 }
