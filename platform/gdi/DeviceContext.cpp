@@ -323,6 +323,20 @@ HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, RECT clip, D
     return h;
 }
 
+HDC CreateWindowSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, RECT clip, DrawRecorder* recorder,
+                          std::string target, HWND window, HGDIOBJ font) {
+    HDC h = CreateSurfaceDC(std::move(surface), origin, clip, recorder, std::move(target));
+    DcObject* d = FindDc(h);
+    if (!d) return h;
+    d->window = window;
+    // A recorded context records the selection as the call would.
+    if (font && d->recording())
+        SelectObject(h, font);
+    else if (font)
+        Select(*d, d->state, font);
+    return h;
+}
+
 void DestroySurfaceDC(HDC dc) {
     DestroyDc(dc);
 }
@@ -340,6 +354,40 @@ void SetPaintProbe(HDC dc, PaintProbe* probe) {
     if (DcObject* d = FindDc(dc)) d->setProbe(probe);
 }
 
+namespace {
+
+// What MixDrawingState hashes, as plain numbers. A page's controls ask for it after every colour
+// answer and meet on every repaint the state they met before (each control its own: its place and
+// clip differ), so the hashes of states met are kept in a few slots picked by the clip's hash:
+// comparing the numbers costs less than mixing them.
+struct DrawingState {
+    std::uint64_t values[14];
+    bool operator==(const DrawingState&) const = default;
+};
+
+struct KnownDrawingState {
+    DrawingState state{};
+    std::uint64_t hash = 0;  // 0: no state kept here
+};
+
+std::uint64_t HashOf(const DrawingState& state, std::uint64_t clipHash) {
+    constexpr int kSlotBits = 5;
+    static KnownDrawingState known[1 << kSlotBits];
+    KnownDrawingState& slot = known[(clipHash * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits)];
+    if (slot.hash != 0 && slot.state == state) return slot.hash;
+    Hash64 hash;
+    for (std::uint64_t v : state.values)
+        hash.mix(v);
+    slot = {state, hash.value()};
+    return slot.hash;
+}
+
+std::uint64_t Pack(std::int64_t a, std::int64_t b) {
+    return (std::uint64_t(std::uint32_t(a)) << 32) | std::uint32_t(b);
+}
+
+}  // namespace
+
 void MixDrawingState(HDC dc, HBRUSH brush, Hash64& into) {
     DcObject* d = FindDc(dc);
     if (!d) {
@@ -347,22 +395,19 @@ void MixDrawingState(HDC dc, HBRUSH brush, Hash64& into) {
         return;
     }
     const DcState& s = d->state;
-    into.mix(SysColorChanges());
-    into.mix(d->surface() ? d->surface()->id() : 0)
-        .mix2(std::uint32_t(d->origin().x), std::uint32_t(d->origin().y));
-    into.mix(d->clipHash());
-    into.mix2(s.textColor, s.bkColor).mix2(std::uint32_t(s.bkMode), std::uint32_t(s.polyFillMode));
-    into.mix2(std::uint32_t(s.viewportOrg.x), std::uint32_t(s.viewportOrg.y));
-    into.mix2(std::uint32_t(s.position.x), std::uint32_t(s.position.y));
     // A selected object cannot be deleted and never changes (system brushes change with the
     // system colours), and a handle names one object only: the handles stand for what they select.
-    into.mix(reinterpret_cast<std::uintptr_t>(s.font)).mix(reinterpret_cast<std::uintptr_t>(s.pen));
-    into.mix(reinterpret_cast<std::uintptr_t>(s.brush));
     // The parent's answer may be a brush made for the occasion: what it paints with counts.
-    if (const BrushData* b = Find<BrushData>(brush))
-        into.mix2(b->style, b->color).mix(std::uint64_t(b->hatch));
-    else
-        into.mix(0);
+    const BrushData* answered = Find<BrushData>(brush);
+    const DrawingState state{{SysColorChanges(), d->surface() ? d->surface()->id() : 0,
+                              Pack(d->origin().x, d->origin().y), d->clipHash(), Pack(s.textColor, s.bkColor),
+                              Pack(s.bkMode, s.polyFillMode), Pack(s.viewportOrg.x, s.viewportOrg.y),
+                              Pack(s.position.x, s.position.y), reinterpret_cast<std::uintptr_t>(s.font),
+                              reinterpret_cast<std::uintptr_t>(s.pen),
+                              reinterpret_cast<std::uintptr_t>(s.brush), answered ? 1u : 0u,
+                              answered ? Pack(answered->style, answered->color) : 0,
+                              answered ? std::uint64_t(answered->hatch) : 0}};
+    into.mix(HashOf(state, state.values[3]));
 }
 
 DrawRecorder* ActiveRecorder() {

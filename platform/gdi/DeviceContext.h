@@ -16,6 +16,10 @@ class DrawRecorder;
 // given, every call is also recorded there under the name `target`.
 HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, RECT clip, DrawRecorder* recorder,
                     std::string target);
+// The context of a window's paint or GetDC: as CreateSurfaceDC, drawing for `window`
+// (WindowFromDC) with `font` selected when it is given, as SelectObject would select it.
+HDC CreateWindowSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, RECT clip, DrawRecorder* recorder,
+                          std::string target, HWND window, HGDIOBJ font);
 // Ends a context made by CreateSurfaceDC; its selected objects go back to their owners.
 void DestroySurfaceDC(HDC dc);
 

@@ -43,8 +43,10 @@ public:
         return hash_;
     }
     // The context's clip, which every signature starts with (and which it mixes again when it
-    // changes).
-    void signClip(const Region& clip) { hash_.mixRegion(clip); }
+    // changes). A describing probe makes no signature: the look tells its clip.
+    void signClip(const Region& clip) {
+        if (!describing()) hash_.mixRegion(clip);
+    }
 
     // ---- the look (describing, capturing)
     Hash64& look() { return look_; }

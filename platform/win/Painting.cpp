@@ -37,27 +37,32 @@ RECT Union(const RECT& a, const RECT& b) {
                 std::max(a.bottom, b.bottom)};
 }
 
-// The part of the top-level surface that w's client area may draw on: its client rectangle cut by
-// every ancestor's client rectangle.
-RECT VisibleClientOnSurface(plat::Window* w) {
-    if (!IsWindowVisible(w)) return RECT{};
-    // One walk up: the rectangle moves into each parent's client coordinates and is cut there.
-    // Each window's frame is found once, for its client rectangle and for the move into its parent.
+// Where w's client area lies on the top-level surface: the offset of its (0, 0) goes to `origin`,
+// and the part it may draw on, its client rectangle cut by every ancestor's, is returned (empty
+// when it or an ancestor is hidden). One walk up finds both, and each window's frame once: a
+// paint asks for them for every window of a page.
+RECT ClientOnSurface(plat::Window* w, POINT* origin) {
     auto clientOf = [](const plat::Window* c, const RECT& in) {
         return RECT{0, 0, std::max<LONG>(0, c->width() - in.left - in.right),
                     std::max<LONG>(0, c->height() - in.top - in.bottom)};
     };
     RECT in = w->nonClientInsets();
     RECT clip = clientOf(w, in);
+    bool visible = w->isVisibleSelf();
+    POINT at{0, 0};  // w's client (0, 0) in the client coordinates of the window reached
     plat::Window* c = w;
     for (; c->isChild() && c->parent; c = c->parent) {
         const RECT parentIn = c->parent->nonClientInsets();
-        clip = Intersect(Offset(clip, POINT{c->rect.left + in.left, c->rect.top + in.top}),
-                         clientOf(c->parent, parentIn));
-        if (Empty(clip)) return RECT{};
+        const POINT step{c->rect.left + in.left, c->rect.top + in.top};
+        at = POINT{at.x + step.x, at.y + step.y};
+        clip = Intersect(Offset(clip, step), clientOf(c->parent, parentIn));
+        visible = visible && c->parent->isVisibleSelf();
         in = parentIn;
     }
-    return Offset(clip, POINT{in.left, in.top});  // the top level's client area starts inside its frame
+    // The top level's client area starts inside its frame.
+    *origin = POINT{at.x + in.left, at.y + in.top};
+    if (!visible || Empty(clip)) return RECT{};
+    return Offset(clip, POINT{in.left, in.top});
 }
 
 std::string TargetName(plat::Window* w) {
@@ -67,11 +72,8 @@ std::string TargetName(plat::Window* w) {
 HDC MakeDC(plat::Window* w, POINT origin, RECT clip) {
     plat::Window* top = w->topLevel();
     plat::DrawRecorder* recorder = plat::ActiveRecorder();
-    HDC dc = plat::CreateSurfaceDC(top->drawingSurface(), origin, clip, recorder,
-                                   recorder ? TargetName(w) : std::string());
-    if (dc) plat::SetDCWindow(dc, w);
-    if (dc && w->font) SelectObject(dc, w->font);
-    return dc;
+    return plat::CreateWindowSurfaceDC(top->drawingSurface(), origin, clip, recorder,
+                                       recorder ? TargetName(w) : std::string(), w, w->font);
 }
 
 void MarkTree(plat::Window* w, RECT area, bool erase);
@@ -211,8 +213,9 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
         w->needsPaint = false;
         w->needsErase = false;
     }
-    POINT origin = w->clientOriginOnSurface();
-    RECT clip = Intersect(VisibleClientOnSurface(w), Offset(update, origin));
+    POINT origin;
+    const RECT visible = ClientOnSurface(w, &origin);
+    RECT clip = Intersect(visible, Offset(update, origin));
     HDC dc = MakeDC(w, origin, clip);
     if (dc && probe) {
         plat::SetPaintProbe(dc, probe);
@@ -234,16 +237,25 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
 HDC GetDC(HWND hwnd) {
     plat::Window* w = plat::FromHandle(hwnd);
     if (!w) return nullptr;
-    return MakeDC(w, w->clientOriginOnSurface(), VisibleClientOnSurface(w));
+    POINT origin;
+    const RECT visible = ClientOnSurface(w, &origin);
+    return MakeDC(w, origin, visible);
 }
 
 namespace plat::internal {
 
 void WindowContextPlace(Window* w, POINT* origin, RECT* clip) {
-    *origin = w->windowOriginOnSurface();
+    // A child draws where its parent's client area shows, which is empty when an ancestor is hidden.
+    RECT parentVisible{0, 0, w->width(), w->height()};
+    *origin = POINT{0, 0};
+    if (w->isChild() && w->parent) {
+        POINT parentOrigin;
+        parentVisible = ClientOnSurface(w->parent, &parentOrigin);
+        *origin = POINT{parentOrigin.x + w->rect.left, parentOrigin.y + w->rect.top};
+    }
     *clip = RECT{origin->x, origin->y, origin->x + w->width(), origin->y + w->height()};
-    if (w->isChild()) *clip = Intersect(*clip, VisibleClientOnSurface(w->parent));
-    if (!IsWindowVisible(w)) *clip = RECT{};
+    if (w->isChild()) *clip = Intersect(*clip, parentVisible);
+    if (!w->isVisibleSelf()) *clip = RECT{};
 }
 
 }  // namespace plat::internal

@@ -35,24 +35,9 @@ std::unordered_map<Window*, std::shared_ptr<Window>>& Live() {
     return live;
 }
 
-// Recently looked-up live windows: a message and the handlers it runs look up the same few handles
-// again and again (a paint asks for its window, its parent and its top level many times). A window
-// leaves the cache when it leaves the live set.
-struct LookupCache {
-    static constexpr int kBits = 6;
-    Window* slots[1 << kBits] = {};
-    // Windows are allocated alike, a fixed distance apart: a multiplicative hash spreads them.
-    static size_t slotOf(const Window* w) {
-        return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(w) * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
-    }
-    void forget(const Window* w) {
-        if (slots[slotOf(w)] == w) slots[slotOf(w)] = nullptr;
-    }
-};
-
-LookupCache& Lookups() {
-    static LookupCache cache;
-    return cache;
+void ForgetLookup(const Window* w) {
+    Window*& slot = internal::g_windowLookups.slots[internal::WindowLookups::slotOf(w)];
+    if (slot == w) slot = nullptr;
 }
 
 std::vector<std::shared_ptr<Window>>& TopLevels() {
@@ -70,7 +55,7 @@ constexpr int kDialogFrame = 3;
 
 }  // namespace
 
-RECT Window::nonClientInsets() const {
+RECT Window::frameInsets() const {
     RECT in{};
     auto add = [&](int n) {
         in.left += n;
@@ -124,21 +109,21 @@ POINT Window::clientOriginOnSurface() {
     return p;
 }
 
-Window* FromHandle(HWND hwnd) {
-    if (!hwnd) return nullptr;
-    Window*& slot = Lookups().slots[LookupCache::slotOf(hwnd)];
-    if (slot == hwnd) return slot->destroyed ? nullptr : slot;
+internal::WindowLookups internal::g_windowLookups;
+
+Window* internal::FromHandleUncached(HWND hwnd) {
     auto& live = Live();
     auto it = live.find(hwnd);
     if (it == live.end() || it->second->destroyed) return nullptr;
-    slot = it->second.get();
-    return slot;
+    g_windowLookups.slots[WindowLookups::slotOf(hwnd)] = it->second.get();
+    return hwnd;
 }
 
 std::shared_ptr<Window> Retain(HWND hwnd) {
     if (!hwnd) return nullptr;
     // A cached window is live.
-    if (Lookups().slots[LookupCache::slotOf(hwnd)] == hwnd) return hwnd->shared_from_this();
+    if (internal::g_windowLookups.slots[internal::WindowLookups::slotOf(hwnd)] == hwnd)
+        return hwnd->shared_from_this();
     auto& live = Live();
     auto it = live.find(hwnd);
     return it == live.end() ? nullptr : it->second;
@@ -306,7 +291,7 @@ void DestroyTree(const std::shared_ptr<Window>& w) {
     w->extra.reset();
     w->surface.reset();  // a handle kept after destruction keeps no pixels
     w->paintMemo.reset();
-    plat::Lookups().forget(w.get());
+    plat::ForgetLookup(w.get());
     plat::Live().erase(w.get());
 }
 

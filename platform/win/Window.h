@@ -1,6 +1,7 @@
 // The window object behind an HWND. Only the window system and the controls look inside it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,16 +74,47 @@ public:
     int height() const { return rect.bottom - rect.top; }
 
     // Frame thickness around the client area: left, top (caption included), right, bottom.
-    RECT nonClientInsets() const;
+    RECT nonClientInsets() const {
+        // Most controls have no frame: paints ask for it for every window up the tree.
+        if (!(style & (WS_DLGFRAME | WS_BORDER)) &&
+            !(exStyle & (WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))
+            return RECT{};
+        return frameInsets();
+    }
     RECT clientRect() const;  // (0, 0, client width, client height)
     Window* topLevel();
     // Offset of the client area's (0, 0) on the top-level surface.
     POINT clientOriginOnSurface();
     POINT windowOriginOnSurface();
+
+private:
+    RECT frameInsets() const;  // nonClientInsets of a window with a frame
 };
 
+namespace internal {
+// Recently looked-up live windows: a message and the handlers it runs look up the same few handles
+// again and again (a paint asks for its window, its parent and its top level many times), so the
+// usual look-up is answered inline from here. A window leaves the cache when it leaves the live set.
+struct WindowLookups {
+    static constexpr int kBits = 6;
+    Window* slots[1 << kBits] = {};
+    // Windows are allocated alike, a fixed distance apart: a multiplicative hash spreads them.
+    static size_t slotOf(const Window* w) {
+        return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(w) * 0x9E3779B97F4A7C15ull) >>
+                                   (64 - kBits));
+    }
+};
+extern WindowLookups g_windowLookups;
+Window* FromHandleUncached(HWND hwnd);  // looks in the live set and caches the answer
+}  // namespace internal
+
 // The live window behind a handle, or null when the handle is stale or null.
-Window* FromHandle(HWND hwnd);
+inline Window* FromHandle(HWND hwnd) {
+    if (!hwnd) return nullptr;
+    Window* cached = internal::g_windowLookups.slots[internal::WindowLookups::slotOf(hwnd)];
+    if (cached == hwnd) return cached->destroyed ? nullptr : cached;
+    return internal::FromHandleUncached(hwnd);
+}
 std::shared_ptr<Window> Retain(HWND hwnd);  // keeps a window alive while a message is handled
 
 // Top-level windows in z-order, bottom first.

@@ -215,9 +215,10 @@ TEST(SurfaceTiles, AnEraseAndTheFillOrCopyAfterItGiveBothColours) {
         {"whole columns", {22, 16, 25, 32}}, {"the whole tile", {16, 16, 32, 32}},
         {"over a corner", {10, 10, 20, 21}}, {"one pixel", {31, 31, 32, 32}},
     };
-    enum class Then { Fill, CopyRectangle, CopyRound };
+    // A frame (a border two pixels wide) has rows of two spans in one tile.
+    enum class Then { Fill, CopyRectangle, CopyRound, CopyFrame };
     for (const Case& c : cases)
-        for (Then then : {Then::Fill, Then::CopyRectangle, Then::CopyRound})
+        for (Then then : {Then::Fill, Then::CopyRectangle, Then::CopyRound, Then::CopyFrame})
             // The erase either brings a new colour or the tile's own one over something drawn on it.
             for (bool newColour : {true, false}) {
                 SCOPED_TRACE(std::string(c.name) + (then == Then::Fill ? ", filled" : ", copied") +
@@ -237,9 +238,11 @@ TEST(SurfaceTiles, AnEraseAndTheFillOrCopyAfterItGiveBothColours) {
                     const RECT& b = c.background;
                     fill(b, field);
                     fill(RECT{b.left, (b.top + b.bottom) / 2, b.right, (b.top + b.bottom) / 2 + 1}, ink);
-                    Region region = then == Then::CopyRectangle
-                                        ? Region::rect(b)
-                                        : Region::ellipse(b.left, b.top, b.right, b.bottom);
+                    Region region = Region::rect(b);
+                    if (then == Then::CopyRound) region = Region::ellipse(b.left, b.top, b.right, b.bottom);
+                    if (then == Then::CopyFrame)
+                        region = region.combine(
+                            Region::rect(b.left + 2, b.top + 2, b.right - 2, b.bottom - 2), RGN_DIFF);
                     saved = surface.save(region, 99);
                     // What the copy leaves: the erase, and the saved pixels inside the region.
                     copied.fill(RECT{0, 0, kWidth, kHeight}, newColour ? mark : face);
