@@ -18,7 +18,9 @@ void PaintProbe::opaque(const RECT& r) {
 void PaintProbe::blend(const RECT& r) {
     if (r.left >= r.right || r.top >= r.bottom) return;
     merge();
-    if (!drawn_.covers(r)) cacheable_ = false;
+    // Blending over pixels the paint set itself changes nothing it noted (text on its own fill).
+    if (drawn_.covers(r)) return;
+    cacheable_ = false;
     drawn_ = drawn_.combine(Region::rect(r), RGN_OR);
 }
 
