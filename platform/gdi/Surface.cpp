@@ -565,18 +565,35 @@ void Surface::fillGathered(std::span<const RECT> rects, std::span<const TilePart
     gatheredArgb_ = argb;
     gatheredRects_.insert(gatheredRects_.end(), rects.begin(), rects.end());
     partOfTile_.resize(tiles_.size(), -1);
-    for (const TilePart& p : parts) {
-        std::int32_t& k = partOfTile_[p.index];
-        if (k < 0) {
-            k = static_cast<std::int32_t>(gatheredParts_.size());
-            gatheredParts_.push_back(p);
-        } else {
-            gatheredParts_[k].box.unite(p.box);
+    for (const TilePart& p : parts)
+        touchGathered(p.index, p.box);
+}
+
+void Surface::openGathered(std::uint32_t argb, std::uint64_t described, size_t room) {
+    if (!tracking()) track();
+    Hash64 op('S');
+    op.mix2(argb, 1).mix(described);
+    if (gatheredArgb_ != argb || gatheredRects_.size() + room > kMaxGathered) writeGathered();
+    gatheredOp_ = gatheredRects_.empty() ? op.value() : Mix(gatheredOp_, op.value());
+    gatheredArgb_ = argb;
+    if (gatheredRects_.capacity() < gatheredRects_.size() + room) gatheredRects_.reserve(kMaxGathered);
+    if (partOfTile_.size() != tiles_.size()) partOfTile_.resize(tiles_.size(), -1);
+}
+
+void Surface::addGatheredAcross(int x0, int y0, int x1, int y1) {
+    endTileRun();
+    for (int ty = y0 / kTile; ty <= (y1 - 1) / kTile; ++ty)
+        for (int tx = x0 / kTile; tx <= (x1 - 1) / kTile; ++tx) {
+            const int left = tx * kTile, top = ty * kTile;
+            touchGathered(
+                tileIndex(tx, ty),
+                BoxOf(RECT{left, top, 0, 0}, RECT{std::max(x0, left), std::max(y0, top),
+                                                  std::min(x1, left + kTile), std::min(y1, top + kTile)}));
         }
-    }
 }
 
 void Surface::writeGatheredNow() const {
+    endTileRun();  // a caller that did not close its gathered fill still has its tiles told
     // As in fillRects, a tile all that colour already stays as it is; when that fill still waits,
     // the rows written now make its pixels unknown.
     const std::uint64_t solid = SolidTag(gatheredArgb_);

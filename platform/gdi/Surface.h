@@ -124,6 +124,35 @@ public:
     // each tile once. The tiles and pixels end as fillRects leaves them.
     void fillGathered(std::span<const RECT> rects, std::span<const TilePart> parts, std::uint32_t argb,
                       std::uint64_t op);
+    // fillGathered for a caller that makes its rectangles one by one in a tight loop (the runs of
+    // a line), without a list of its own: openGathered starts a fill of `argb` described by `op`
+    // (not 0) with room for `room` rectangles (at most kMaxGathered), addGathered adds one (inside
+    // the image, not empty, one pixel thick or inside one tile, over tiles where no work waits),
+    // closeGathered ends the fill. Nothing else is called on the surface in between. Tiles and
+    // pixels end as fillGathered leaves them.
+    static constexpr size_t kMaxGathered = 4096;
+    void openGathered(std::uint32_t argb, std::uint64_t op, size_t room);
+    [[gnu::always_inline]] void addGathered(int x0, int y0, int x1, int y1) {
+        gatheredRects_.push_back(RECT{x0, y0, x1, y1});
+        const int tx = x0 / kTile, ty = y0 / kTile;
+        if (tx != (x1 - 1) / kTile || ty != (y1 - 1) / kTile) {
+            addGatheredAcross(x0, y0, x1, y1);
+            return;
+        }
+        // Runs in a row mostly share a tile: their bounds are kept as whole numbers until it changes.
+        const int i = ty * tilesX_ + tx, left = tx * kTile, top = ty * kTile;
+        TileRun& run = tileRun_;
+        if (i != run.index) {
+            endTileRun();
+            run = {i, x0 - left, y0 - top, x1 - left, y1 - top};
+            return;
+        }
+        run.left = std::min(run.left, x0 - left);
+        run.top = std::min(run.top, y0 - top);
+        run.right = std::max(run.right, x1 - left);
+        run.bottom = std::max(run.bottom, y1 - top);
+    }
+    void closeGathered() { endTileRun(); }
     // Writes the pixels of fillGathered that wait; every other call does it first.
     void writeGathered() const {
         if (!gatheredRects_.empty()) writeGatheredNow();
@@ -219,6 +248,30 @@ private:
     // tells cairo itself when it is done.
     bool beginDrawParts(std::span<const TilePart> parts, std::uint64_t op, bool writesFollow = false) const;
     void writeGatheredNow() const;
+    // Unites `box` (not empty) into the gathered part of tile i, made on first use.
+    void touchGathered(int i, const TileBox& box) const {
+        std::int32_t& k = partOfTile_[i];
+        if (k < 0) {
+            k = static_cast<std::int32_t>(gatheredParts_.size());
+            gatheredParts_.push_back({i, box});
+        } else {
+            gatheredParts_[k].box.unite(box);
+        }
+    }
+    void addGatheredAcross(int x0, int y0, int x1, int y1);
+    // The bounds of the last rectangles addGathered added to one tile, not yet in its part.
+    struct TileRun {
+        int index = -1;
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    void endTileRun() const {
+        if (tileRun_.index < 0) return;
+        const TileRun& r = tileRun_;
+        touchGathered(r.index,
+                      TileBox{static_cast<std::uint8_t>(r.left), static_cast<std::uint8_t>(r.top),
+                              static_cast<std::uint8_t>(r.right), static_cast<std::uint8_t>(r.bottom)});
+        tileRun_.index = -1;
+    }
     // Sets the pixels of [x0, x1) x [y0, y1), inside the image.
     void setPixels(int x0, int y0, int x1, int y1, std::uint32_t argb) const {
         const std::ptrdiff_t pitch = stride_ / 4;
@@ -276,7 +329,7 @@ private:
     mutable std::vector<TilePart> gatheredParts_;
     mutable std::uint32_t gatheredArgb_ = 0;
     mutable std::uint64_t gatheredOp_ = 0;
-    static constexpr size_t kMaxGathered = 4096;
+    mutable TileRun tileRun_;
 };
 
 }  // namespace plat
