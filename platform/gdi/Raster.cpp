@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 #include <span>
+#include <type_traits>
 
 namespace plat::gdi {
 
@@ -395,19 +396,23 @@ public:
             ++q_;
         }
     }
+    // Kept in locals while it runs: the callback writes memory, which members could alias.
     template <class F>
-    void runs(long long end, F&& run) {
-        long long first = begin_;
+    [[gnu::always_inline]] void runs(long long end, F&& run) {
+        const long long twoLen = twoLen_, twoMinor = twoMinor_;
+        long long q = q_, r = r_, first = begin_;
         for (long long i = begin_; i < end; ++i) {
-            r_ += twoMinor_;
-            if (r_ >= twoLen_) {
-                r_ -= twoLen_;
-                run(first, i, q_);
-                ++q_;
+            r += twoMinor;
+            if (r >= twoLen) {
+                r -= twoLen;
+                run(first, i, q);
+                ++q;
                 first = i + 1;
             }
         }
-        if (first < end) run(first, end - 1, q_);
+        if (first < end) run(first, end - 1, q);
+        q_ = q;
+        r_ = r;
     }
 
 private:
@@ -466,8 +471,9 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
     const std::span<const int> pattern = DashPattern(pen.style);
     LineSteps steps(begin, len, minorAbs);
     // Steps [first, last] at minor offset q as a run [p0, p1) along the major axis at `minor`;
-    // false when the run lies outside the clip.
-    auto place = [&](long long first, long long last, long long q, long long* p0, long long* p1,
+    // false when the run lies outside the clip. The values are copied so that they stay in
+    // registers while runs are written.
+    auto place = [=](long long first, long long last, long long q, long long* p0, long long* p1,
                      long long* minor) __attribute__((always_inline)) {
         *minor = n0 + minorStep * q;
         if (*minor < nlo || *minor >= nhi) return false;
@@ -480,15 +486,23 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
         Surface& surface = *dc.surface();
         surface.openGathered(Argb(pen.color), Hash64::Of(Hash64::Of(op.value(), 1), dc.clipHash()),
                              static_cast<size_t>(end - begin));
-        steps.runs(
-            end, [&](long long first, long long last, long long q) __attribute__((always_inline)) {
-                long long p0, p1, minor;
-                if (!place(first, last, q, &p0, &p1, &minor)) return;
-                if (xMajor)
-                    surface.addGathered(int(p0), int(minor), int(p1), int(minor + 1));
-                else
-                    surface.addGathered(int(minor), int(p0), int(minor + 1), int(p1));
-            });
+        auto gather = [&surface, place ](long long first, long long last, long long q, auto across)
+            __attribute__((always_inline)) {
+            long long p0, p1, minor;
+            if (!place(first, last, q, &p0, &p1, &minor)) return;
+            if (across)
+                surface.addGathered(int(p0), int(minor), int(p1), int(minor + 1));
+            else
+                surface.addGathered(int(minor), int(p0), int(minor + 1), int(p1));
+        };
+        if (xMajor)
+            steps.runs(
+                end, [&](long long first, long long last, long long q)
+                         __attribute__((always_inline)) { gather(first, last, q, std::true_type{}); });
+        else
+            steps.runs(
+                end, [&](long long first, long long last, long long q)
+                         __attribute__((always_inline)) { gather(first, last, q, std::false_type{}); });
         surface.closeGathered();
         return;
     }

@@ -134,8 +134,11 @@ public:
     void openGathered(std::uint32_t argb, std::uint64_t op, size_t room);
     [[gnu::always_inline]] void addGathered(int x0, int y0, int x1, int y1) {
         gatheredRects_.push_back(RECT{x0, y0, x1, y1});
-        const int tx = x0 / kTile, ty = y0 / kTile;
-        if (tx != (x1 - 1) / kTile || ty != (y1 - 1) / kTile) {
+        // Inside the image, so not negative.
+        const int tx = static_cast<int>(static_cast<unsigned>(x0) / kTile),
+                  ty = static_cast<int>(static_cast<unsigned>(y0) / kTile);
+        if (tx != static_cast<int>(static_cast<unsigned>(x1 - 1) / kTile) ||
+            ty != static_cast<int>(static_cast<unsigned>(y1 - 1) / kTile)) {
             addGatheredAcross(x0, y0, x1, y1);
             return;
         }
