@@ -137,23 +137,20 @@ public:
         // Inside the image, so not negative.
         const int tx = static_cast<int>(static_cast<unsigned>(x0) / kTile),
                   ty = static_cast<int>(static_cast<unsigned>(y0) / kTile);
-        if (tx != static_cast<int>(static_cast<unsigned>(x1 - 1) / kTile) ||
-            ty != static_cast<int>(static_cast<unsigned>(y1 - 1) / kTile)) {
-            addGatheredAcross(x0, y0, x1, y1);
-            return;
-        }
-        // Runs in a row mostly share a tile: their bounds are kept as whole numbers until it changes.
+        const int tx1 = static_cast<int>(static_cast<unsigned>(x1 - 1) / kTile),
+                  ty1 = static_cast<int>(static_cast<unsigned>(y1 - 1) / kTile);
         const int i = ty * tilesX_ + tx, left = tx * kTile, top = ty * kTile;
-        TileRun& run = tileRun_;
-        if (i != run.index) {
-            endTileRun();
-            run = {i, x0 - left, y0 - top, x1 - left, y1 - top};
-            return;
+        if (tx == tx1 && ty == ty1) {
+            addToTileRun(i, x0 - left, y0 - top, x1 - left, y1 - top);
+        } else if (ty == ty1 && tx1 == tx + 1) {  // across one tile edge: a part in each tile
+            addToTileRun(i, x0 - left, y0 - top, kTile, y1 - top);
+            addToTileRun(i + 1, 0, y0 - top, x1 - left - kTile, y1 - top);
+        } else if (tx == tx1 && ty1 == ty + 1) {
+            addToTileRun(i, x0 - left, y0 - top, x1 - left, kTile);
+            addToTileRun(i + tilesX_, x0 - left, 0, x1 - left, y1 - top - kTile);
+        } else {
+            addGatheredAcross(x0, y0, x1, y1);
         }
-        run.left = std::min(run.left, x0 - left);
-        run.top = std::min(run.top, y0 - top);
-        run.right = std::max(run.right, x1 - left);
-        run.bottom = std::max(run.bottom, y1 - top);
     }
     void closeGathered() { endTileRun(); }
     // Writes the pixels of fillGathered that wait; every other call does it first.
@@ -257,11 +254,29 @@ private:
         if (k < 0) {
             k = static_cast<std::int32_t>(gatheredParts_.size());
             gatheredParts_.push_back({i, box});
-        } else {
-            gatheredParts_[k].box.unite(box);
+            return;
         }
+        TileBox& b = gatheredParts_[k].box;  // both are not empty: no checks needed
+        b.left = std::min(b.left, box.left);
+        b.top = std::min(b.top, box.top);
+        b.right = std::max(b.right, box.right);
+        b.bottom = std::max(b.bottom, box.bottom);
     }
     void addGatheredAcross(int x0, int y0, int x1, int y1);
+    // Runs in a row mostly share a tile: their bounds there are kept as whole numbers until it
+    // changes.
+    [[gnu::always_inline]] void addToTileRun(int i, int left, int top, int right, int bottom) {
+        TileRun& run = tileRun_;
+        if (i != run.index) {
+            endTileRun();
+            run = {i, left, top, right, bottom};
+            return;
+        }
+        run.left = std::min(run.left, left);
+        run.top = std::min(run.top, top);
+        run.right = std::max(run.right, right);
+        run.bottom = std::max(run.bottom, bottom);
+    }
     // The bounds of the last rectangles addGathered added to one tile, not yet in its part.
     struct TileRun {
         int index = -1;
