@@ -610,8 +610,24 @@ void Surface::writeGatheredNow() const {
     }
     gatheredParts_.resize(kept);
     if (kept > 0 && beginDrawParts(gatheredParts_, gatheredOp_, true)) {
-        for (const RECT& r : gatheredRects_)
-            setPixels(r.left, r.top, r.right, r.bottom, gatheredArgb_);
+        // Most are runs of lines and rows of shapes, one pixel thick: written without the general
+        // loop, the row pitch and colour held once for all.
+        const std::ptrdiff_t pitch = stride_ / 4;
+        const std::uint32_t argb = gatheredArgb_;
+        auto* const pixels = reinterpret_cast<std::uint32_t*>(pixels_);
+        for (const RECT& r : gatheredRects_) {
+            std::uint32_t* p = pixels + r.top * pitch + r.left;
+            const int w = r.right - r.left, h = r.bottom - r.top;
+            if (h == 1) {
+                for (int x = 0; x < w; ++x)
+                    p[x] = argb;
+            } else if (w == 1) {
+                for (int y = 0; y < h; ++y, p += pitch)
+                    *p = argb;
+            } else {
+                setPixels(r.left, r.top, r.right, r.bottom, argb);
+            }
+        }
         cairo_surface_mark_dirty(surface_);
     }
     gatheredRects_.clear();
