@@ -420,14 +420,12 @@ private:
 };
 
 // True when the runs of a solid line can go straight into the surface's gathered pixels, as a plain
-// SpanFill would gather them: a rectangular clip nothing watches, and no work waiting under the
-// line, which a run across tiles would otherwise leave waiting.
-bool GathersDirectly(DcObject& dc, POINT a, POINT b, long long steps) {
-    if (dc.probe() || dc.clip().kind() != SIMPLEREGION ||
-        steps > static_cast<long long>(Surface::kMaxGathered))
-        return false;
-    const RECT line{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1};
-    return !dc.surface()->waits(Intersection(line, dc.clip().bounds()));
+// SpanFill would gather them: a rectangular clip nothing watches, and no work waiting, which a run
+// across tiles would otherwise leave waiting. Where work waits (a paint that erased first) the
+// line goes the usual way without looking where.
+bool GathersDirectly(const DcObject& dc, long long steps) {
+    return !dc.probe() && !dc.surface()->waitsAnywhere() && dc.clip().kind() == SIMPLEREGION &&
+           steps <= static_cast<long long>(Surface::kMaxGathered);
 }
 
 }  // namespace
@@ -482,7 +480,7 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
         *p1 = std::max(s0, s1) + 1;
         return true;
     };
-    if (pattern.empty() && GathersDirectly(dc, a, b, end - begin)) {
+    if (pattern.empty() && GathersDirectly(dc, end - begin)) {
         Surface& surface = *dc.surface();
         surface.openGathered(Argb(pen.color), Hash64::Of(Hash64::Of(op.value(), 1), dc.clipHash()),
                              static_cast<size_t>(end - begin));

@@ -159,6 +159,8 @@ public:
     }
     // True when a tile under `r` has work waiting, which a write there now would have to do first.
     bool waits(const RECT& r) const;
+    // True when any tile has work waiting (a paint that erased first); cheaper than asking where.
+    bool waitsAnywhere() const { return waiting_ != 0; }
     // Announces a write to the pixels of `r` by other means (cairo) that nothing describes.
     void beginWrite(const RECT& r);
     // Announces a write to the pixels of `r` whose result is decided by the pixels there and by
