@@ -10,9 +10,10 @@
 // that work, and a fill repeated with nothing in between changes nothing, so tags describe
 // contents rather than histories, and a repeated paint finds the same tags.
 // Every write goes through fillRect, beginWrite, beginDraw or restore, every read through
-// prepareRead or save, so the tiles always tell the truth. The pixels of fillGathered may wait a
-// little, to be written at once with those of the next such fill of the same colour (the segments
-// of a polyline): every other call here writes them first, so no one sees them wait.
+// prepareRead or save, so the tiles always tell the truth. The pixels of fillGathered (and of
+// openGathered/addGathered, its form for the runs of a line) may wait a little, to be written at
+// once with those of the next such fill of the same colour (the segments of a polyline): every
+// other call here writes them first, so no one sees them wait.
 // Tags mean the same in every surface of the process: those of unknown pixels come from one
 // counter, the others are hashes of what was done. So a window surface made from the pixel buffer
 // of a closed one of the same size (PixelBufferPool.h) takes over its tags, and a sheet opened
