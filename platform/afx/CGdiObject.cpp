@@ -166,9 +166,9 @@ CGdiObject* CGdiObject::Temporary(HGDIOBJ obj, CGdiObject* (*make)()) {
 template <class T>
 T* CGdiObject::FromHandleAs(HGDIOBJ obj) {
     if (!obj) return nullptr;
-    if (auto* owner = dynamic_cast<T*>(Permanent(obj))) return owner;
+    if (T* owner = As<T>(Permanent(obj))) return owner;
     if (std::unique_ptr<CGdiObject>* temp = Temps().find(obj))
-        if (auto* t = dynamic_cast<T*>(temp->get())) return t;
+        if (T* t = As<T>(temp->get())) return t;
     return static_cast<T*>(Temporary(obj, &Make<T>));
 }
 

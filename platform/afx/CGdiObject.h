@@ -28,17 +28,30 @@ public:
     static CGdiObject* FromHandle(HGDIOBJ obj);
 
 protected:
+    // What kind of object a class makes, so that FromHandle can tell without a dynamic_cast (it
+    // runs on every selection). Any: CGdiObject itself, which every object is.
+    enum class Kind : unsigned char { Any, Pen, Brush, Font, Rgn, Bitmap };
+    static constexpr Kind kKind = Kind::Any;
+    explicit CGdiObject(Kind kind) : kind_(kind) {}
     // The object of a handle, made as a T when no object owns it.
     template <class T>
     static T* FromHandleAs(HGDIOBJ obj);
     static CGdiObject* Permanent(HGDIOBJ obj);
     static CGdiObject* Temporary(HGDIOBJ obj, CGdiObject* (*make)());
+    template <class T>
+    static T* As(CGdiObject* o) {
+        return o && (T::kKind == Kind::Any || o->kind_ == T::kKind) ? static_cast<T*>(o) : nullptr;
+    }
+
+private:
+    Kind kind_ = Kind::Any;
 };
 
 class CPen : public CGdiObject {
 public:
-    CPen() = default;
-    CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
+    static constexpr Kind kKind = Kind::Pen;
+    CPen() : CGdiObject(kKind) {}
+    CPen(int style, int width, COLORREF color) : CPen() { CreatePen(style, width, color); }
     BOOL CreatePen(int style, int width, COLORREF color) { return Attach(::CreatePen(style, width, color)); }
     operator HPEN() const { return static_cast<HPEN>(m_hObject); }  // NOLINT
     static CPen* FromHandle(HPEN pen);
@@ -46,9 +59,10 @@ public:
 
 class CBrush : public CGdiObject {
 public:
-    CBrush() = default;
-    explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
-    CBrush(int hatch, COLORREF color) { CreateHatchBrush(hatch, color); }
+    static constexpr Kind kKind = Kind::Brush;
+    CBrush() : CGdiObject(kKind) {}
+    explicit CBrush(COLORREF color) : CBrush() { CreateSolidBrush(color); }
+    CBrush(int hatch, COLORREF color) : CBrush() { CreateHatchBrush(hatch, color); }
     BOOL CreateSolidBrush(COLORREF color) { return Attach(::CreateSolidBrush(color)); }
     BOOL CreateHatchBrush(int hatch, COLORREF color) { return Attach(::CreateHatchBrush(hatch, color)); }
     BOOL CreateBrushIndirect(const LOGBRUSH* lb) { return Attach(::CreateBrushIndirect(lb)); }
@@ -60,6 +74,8 @@ public:
 
 class CFont : public CGdiObject {
 public:
+    static constexpr Kind kKind = Kind::Font;
+    CFont() : CGdiObject(kKind) {}
     BOOL CreateFontIndirect(const LOGFONTA* lf) { return Attach(::CreateFontIndirect(lf)); }
     // A font of `pointSize` tenths of a point (as dialog fonts are given) of the face.
     BOOL CreatePointFont(int pointSize, LPCSTR faceName);
@@ -70,6 +86,8 @@ public:
 
 class CRgn : public CGdiObject {
 public:
+    static constexpr Kind kKind = Kind::Rgn;
+    CRgn() : CGdiObject(kKind) {}
     BOOL CreateRectRgn(int l, int t, int r, int b) { return Attach(::CreateRectRgn(l, t, r, b)); }
     BOOL CreateRectRgnIndirect(LPCRECT r) { return CreateRectRgn(r->left, r->top, r->right, r->bottom); }
     BOOL CreateEllipticRgn(int l, int t, int r, int b) { return Attach(::CreateEllipticRgn(l, t, r, b)); }
@@ -90,6 +108,8 @@ public:
 
 class CBitmap : public CGdiObject {
 public:
+    static constexpr Kind kKind = Kind::Bitmap;
+    CBitmap() : CGdiObject(kKind) {}
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
     BOOL CreateBitmap32(int width, int height, const void* bgra) {
         return Attach(::CreateBitmap32(width, height, bgra));

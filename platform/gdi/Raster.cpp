@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 #include <span>
+#include <type_traits>
 
 namespace plat::gdi {
 
@@ -178,7 +179,7 @@ public:
     }
     // A drawn run [lo, hi) along the major axis at `minor` (not empty, inside the bounds of the
     // clip), straight from a caller that finds runs itself.
-    void drawn(long long lo, long long hi, long long minor) {
+    [[gnu::always_inline]] void drawn(long long lo, long long hi, long long minor) {
         if (xMajor_)
             on_.addInClip(int(lo), int(minor), int(hi), int(minor + 1));
         else
@@ -332,14 +333,19 @@ void SpanFill::flushSmall(bool partsKnown) {
     if (smallCount_ > 0) {
         const std::uint64_t op = op_ ? Hash64(Hash64::Of(op_, ++flushes_)).mix(kept_.value()).value() : 0;
         if (partsKnown) {
-            Surface::TilePart parts[kMaxParts];
+            // Left uninitialized: only the first partCount_ are set and read.
+            union Parts {
+                Parts() {}
+                Surface::TilePart at[kMaxParts];
+            } parts;
             for (size_t k = 0; k < partCount_; ++k) {
                 const Part& p = parts_[k];
-                parts[k] = {p.index,
-                            TileBox{static_cast<std::uint8_t>(p.left), static_cast<std::uint8_t>(p.top),
-                                    static_cast<std::uint8_t>(p.right), static_cast<std::uint8_t>(p.bottom)}};
+                parts.at[k] = {
+                    p.index,
+                    TileBox{static_cast<std::uint8_t>(p.left), static_cast<std::uint8_t>(p.top),
+                            static_cast<std::uint8_t>(p.right), static_cast<std::uint8_t>(p.bottom)}};
             }
-            dc_.surface()->fillGathered({small_, smallCount_}, {parts, partCount_}, pixel_, op);
+            dc_.surface()->fillGathered({small_, smallCount_}, {parts.at, partCount_}, pixel_, op);
         } else
             dc_.surface()->fillRects({small_, smallCount_}, pixel_, op);
     }
@@ -360,6 +366,69 @@ void FillRegionColor(DcObject& dc, const Region& region, COLORREF color) {
 int PenWidth(const PenData& pen) {
     return std::clamp(pen.width, 1, kMaxPenWidth);
 }
+
+namespace {
+
+// The steps [begin, end) of a line `len` steps long whose minor offset grows by `minorAbs` over
+// them: step i's offset is floor((2 i A + L) / 2L) (A the minor length, L the major one), kept as a
+// quotient and remainder. Solid lines call runs(first, last, q) for each run of steps at offset q:
+// a run ends where the offset steps, at most one step per major step, so no pixel is looked at.
+class LineSteps {
+public:
+    LineSteps(long long begin, long long len, long long minorAbs)
+        : twoLen_(2 * len), twoMinor_(2 * minorAbs), begin_(begin) {
+        // Coordinates near the limits need more than 64 bits for the first step's product.
+        if (begin < (1LL << 30) && minorAbs < (1LL << 30)) {
+            const long long start = 2 * begin * minorAbs + len;
+            q_ = start / twoLen_;
+            r_ = start % twoLen_;
+            return;
+        }
+        const __int128 start = __int128{2} * begin * minorAbs + len;
+        q_ = static_cast<long long>(start / twoLen_);
+        r_ = static_cast<long long>(start % twoLen_);
+    }
+    long long offset() const { return q_; }
+    void step() {
+        r_ += twoMinor_;
+        if (r_ >= twoLen_) {
+            r_ -= twoLen_;
+            ++q_;
+        }
+    }
+    // Kept in locals while it runs: the callback writes memory, which members could alias.
+    template <class F>
+    [[gnu::always_inline]] void runs(long long end, F&& run) {
+        const long long twoLen = twoLen_, twoMinor = twoMinor_;
+        long long q = q_, r = r_, first = begin_;
+        for (long long i = begin_; i < end; ++i) {
+            r += twoMinor;
+            if (r >= twoLen) {
+                r -= twoLen;
+                run(first, i, q);
+                ++q;
+                first = i + 1;
+            }
+        }
+        if (first < end) run(first, end - 1, q);
+        q_ = q;
+        r_ = r;
+    }
+
+private:
+    long long twoLen_, twoMinor_, begin_, q_ = 0, r_ = 0;
+};
+
+// True when the runs of a solid line can go straight into the surface's gathered pixels, as a plain
+// SpanFill would gather them: a rectangular clip nothing watches, and no work waiting, which a run
+// across tiles would otherwise leave waiting. Where work waits (a paint that erased first) the
+// line goes the usual way without looking where.
+bool GathersDirectly(const DcObject& dc, long long steps) {
+    return !dc.probe() && !dc.surface()->waitsAnywhere() && dc.clip().kind() == SIMPLEREGION &&
+           steps <= static_cast<long long>(Surface::kMaxGathered);
+}
+
+}  // namespace
 
 void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& phase) {
     if (pen.style == PS_NULL || !dc.canDraw()) return;
@@ -394,55 +463,65 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
     long long end = majorStep > 0 ? hi - m0 : m0 - lo + 1;
     begin = std::max(begin, 0LL);
     end = std::min(end, len);
+    phase += len;
+    if (begin >= end) return;
 
     const std::span<const int> pattern = DashPattern(pen.style);
-    RunCollector runs(dc, xMajor, pen.color, !pattern.empty(), op.value());
-    if (begin < end) {
-        // Step i's minor offset is floor((2 i A + L) / 2L) (A the minor length, L the major one),
-        // kept as a quotient and remainder. 128-bit for the first step: with coordinates near the
-        // limits the product needs more than 64 bits.
-        const long long twoLen = 2 * len, twoMinor = 2 * minorAbs;
-        __int128 start = __int128{2} * begin * minorAbs + len;
-        long long q = static_cast<long long>(start / twoLen), r = static_cast<long long>(start % twoLen);
-        if (pattern.empty()) {
-            // Solid: a run ends where the minor offset steps, so the runs are found without
-            // looking at each pixel. The minor offset is at most one step per major step.
-            auto run = [&](long long first, long long last) {  // steps [first, last] at offset q
-                long long minor = n0 + minorStep * q;
-                if (minor < nlo || minor >= nhi) return;
-                long long p0 = m0 + majorStep * first, p1 = m0 + majorStep * last;
-                runs.drawn(std::min(p0, p1), std::max(p0, p1) + 1, minor);
-            };
-            long long first = begin;
-            for (long long i = begin; i < end; ++i) {
-                r += twoMinor;
-                if (r >= twoLen) {
-                    r -= twoLen;
-                    run(first, i);
-                    ++q;
-                    first = i + 1;
-                }
-            }
-            if (first < end) run(first, end - 1);
-            phase += len;
-            return;
-        }
-        DashCursor dash(pattern, phase + begin);
-        for (long long i = begin; i < end; ++i) {
-            long long minor = n0 + minorStep * q;
-            if (minor < nlo || minor >= nhi)
-                runs.flush();
+    LineSteps steps(begin, len, minorAbs);
+    // Steps [first, last] at minor offset q as a run [p0, p1) along the major axis at `minor`;
+    // false when the run lies outside the clip. The values are copied so that they stay in
+    // registers while runs are written.
+    auto place = [=](long long first, long long last, long long q, long long* p0, long long* p1,
+                     long long* minor) __attribute__((always_inline)) {
+        *minor = n0 + minorStep * q;
+        if (*minor < nlo || *minor >= nhi) return false;
+        const long long s0 = m0 + majorStep * first, s1 = m0 + majorStep * last;
+        *p0 = std::min(s0, s1);
+        *p1 = std::max(s0, s1) + 1;
+        return true;
+    };
+    if (pattern.empty() && GathersDirectly(dc, end - begin)) {
+        Surface& surface = *dc.surface();
+        surface.openGathered(Argb(pen.color), Hash64::Of(Hash64::Of(op.value(), 1), dc.clipHash()),
+                             static_cast<size_t>(end - begin));
+        auto gather = [&surface, place ](long long first, long long last, long long q, auto across)
+            __attribute__((always_inline)) {
+            long long p0, p1, minor;
+            if (!place(first, last, q, &p0, &p1, &minor)) return;
+            if (across)
+                surface.addGathered(int(p0), int(minor), int(p1), int(minor + 1));
             else
-                runs.pixel(m0 + majorStep * i, minor, dash.on());
-            dash.advance();
-            r += twoMinor;
-            if (r >= twoLen) {
-                r -= twoLen;
-                ++q;
-            }
-        }
+                surface.addGathered(int(minor), int(p0), int(minor + 1), int(p1));
+        };
+        if (xMajor)
+            steps.runs(
+                end, [&](long long first, long long last, long long q)
+                         __attribute__((always_inline)) { gather(first, last, q, std::true_type{}); });
+        else
+            steps.runs(
+                end, [&](long long first, long long last, long long q)
+                         __attribute__((always_inline)) { gather(first, last, q, std::false_type{}); });
+        surface.closeGathered();
+        return;
     }
-    phase += len;
+    RunCollector runs(dc, xMajor, pen.color, !pattern.empty(), op.value());
+    if (pattern.empty()) {
+        steps.runs(end, [&](long long first, long long last, long long q) {
+            long long p0, p1, minor;
+            if (place(first, last, q, &p0, &p1, &minor)) runs.drawn(p0, p1, minor);
+        });
+        return;
+    }
+    DashCursor dash(pattern, phase - len + begin);
+    for (long long i = begin; i < end; ++i) {
+        long long minor = n0 + minorStep * steps.offset();
+        if (minor < nlo || minor >= nhi)
+            runs.flush();
+        else
+            runs.pixel(m0 + majorStep * i, minor, dash.on());
+        dash.advance();
+        steps.step();
+    }
 }
 
 void PenPolyline(DcObject& dc, const std::vector<POINT>& points, bool closed, const PenData& pen) {

@@ -85,12 +85,20 @@ private:
         // The coordinates are inside the clip, so not negative.
         const auto tx = static_cast<unsigned>(x0) / Surface::kTile,
                    ty = static_cast<unsigned>(y0) / Surface::kTile;
-        if (tx != static_cast<unsigned>(x1 - 1) / Surface::kTile ||
-            ty != static_cast<unsigned>(y1 - 1) / Surface::kTile)
-            return gatherAcross(x0, y0, x1, y1);
+        const auto tx1 = static_cast<unsigned>(x1 - 1) / Surface::kTile;
         const int left = static_cast<int>(tx) * Surface::kTile, top = static_cast<int>(ty) * Surface::kTile;
-        touch(static_cast<int>(ty) * tilesAcross_ + static_cast<int>(tx), x0 - left, y0 - top, x1 - left,
-              y1 - top);
+        const int i = static_cast<int>(ty) * tilesAcross_ + static_cast<int>(tx);
+        if (ty != static_cast<unsigned>(y1 - 1) / Surface::kTile) return gatherAcross(x0, y0, x1, y1);
+        if (tx1 == tx) {
+            touch(i, x0 - left, y0 - top, x1 - left, y1 - top);
+            return true;
+        }
+        // A row across one tile edge (the middle rows of a small shape) is gathered as a row inside
+        // one tile is, over both tiles, waiting work or not.
+        if (tx1 != tx + 1 || y1 - y0 != 1 || op_ == 0) return gatherAcross(x0, y0, x1, y1);
+        if (partCount_ + 2 > kMaxParts) flushSmall();
+        touch(i, x0 - left, y0 - top, Surface::kTile, y1 - top);
+        touch(i + 1, 0, y0 - top, x1 - left - Surface::kTile, y1 - top);
         return true;
     }
     bool gatherAcross(int x0, int y0, int x1, int y1);

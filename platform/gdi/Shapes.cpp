@@ -35,7 +35,8 @@ RECT Normalized(const DcObject& dc, int left, int top, int right, int bottom) {
     return r;
 }
 
-// Records a call that names a brush and a region (FillRect, FillRgn, ...).
+// Records a call that names a brush and a region (FillRect, FillRgn, ...). Callers build the
+// arguments only when the context records: fills are many.
 void NoteFill(const DcObject& dc, const char* op, std::vector<int> args, const BrushData& brush,
               const RegionData* region = nullptr) {
     if (!dc.recording()) return;
@@ -277,7 +278,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     DcObject* d = FindDc(dc);
     const BrushData* b = FindBrush(brush);
     if (!d || !rect || !b) return 0;
-    NoteFill(*d, "FillRect", {rect->left, rect->top, rect->right, rect->bottom}, *b);
+    if (d->recording()) NoteFill(*d, "FillRect", {rect->left, rect->top, rect->right, rect->bottom}, *b);
     FillRegion(*d, Region::rect(d->toSurface(*rect)), *b);
     return 1;
 }
@@ -286,7 +287,7 @@ int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
     DcObject* d = FindDc(dc);
     const BrushData* b = FindBrush(brush);
     if (!d || !rect || !b) return 0;
-    NoteFill(*d, "FrameRect", {rect->left, rect->top, rect->right, rect->bottom}, *b);
+    if (d->recording()) NoteFill(*d, "FrameRect", {rect->left, rect->top, rect->right, rect->bottom}, *b);
     RECT r = d->toSurface(*rect);
     Region outer = Region::rect(r);
     FillRegion(*d, outer.combine(Region::rect(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1), RGN_DIFF),
@@ -318,9 +319,11 @@ BOOL FrameRgn(HDC dc, HRGN rgn, HBRUSH brush, int width, int height) {
     RegionData* r = Find<RegionData>(rgn);
     const BrushData* b = FindBrush(brush);
     if (!d || !r || !b || width < 0 || height < 0) return FALSE;
-    std::vector<int> args = BoundsArgs(r->region());
-    args.insert(args.end(), {width, height});
-    NoteFill(*d, "FrameRgn", std::move(args), *b, r);
+    if (d->recording()) {
+        std::vector<int> args = BoundsArgs(r->region());
+        args.insert(args.end(), {width, height});
+        NoteFill(*d, "FrameRgn", std::move(args), *b, r);
+    }
     Region on = RegionOnSurface(*d, *r);
     FillRegion(*d, on.combine(on.eroded(width, height), RGN_DIFF), *b);
     return TRUE;

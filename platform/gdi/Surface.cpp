@@ -587,18 +587,35 @@ void Surface::fillGathered(std::span<const RECT> rects, std::span<const TilePart
     gatheredArgb_ = argb;
     gatheredRects_.insert(gatheredRects_.end(), rects.begin(), rects.end());
     partOfTile_.resize(tiles_.size(), -1);
-    for (const TilePart& p : parts) {
-        std::int32_t& k = partOfTile_[p.index];
-        if (k < 0) {
-            k = static_cast<std::int32_t>(gatheredParts_.size());
-            gatheredParts_.push_back(p);
-        } else {
-            gatheredParts_[k].box.unite(p.box);
+    for (const TilePart& p : parts)
+        touchGathered(p.index, p.box);
+}
+
+void Surface::openGathered(std::uint32_t argb, std::uint64_t described, size_t room) {
+    if (!tracking()) track();
+    Hash64 op('S');
+    op.mix2(argb, 1).mix(described);
+    if (gatheredArgb_ != argb || gatheredRects_.size() + room > kMaxGathered) writeGathered();
+    gatheredOp_ = gatheredRects_.empty() ? op.value() : Mix(gatheredOp_, op.value());
+    gatheredArgb_ = argb;
+    if (gatheredRects_.capacity() < gatheredRects_.size() + room) gatheredRects_.reserve(kMaxGathered);
+    if (partOfTile_.size() != tiles_.size()) partOfTile_.resize(tiles_.size(), -1);
+}
+
+void Surface::addGatheredAcross(int x0, int y0, int x1, int y1) {
+    endTileRun();
+    for (int ty = y0 / kTile; ty <= (y1 - 1) / kTile; ++ty)
+        for (int tx = x0 / kTile; tx <= (x1 - 1) / kTile; ++tx) {
+            const int left = tx * kTile, top = ty * kTile;
+            touchGathered(
+                tileIndex(tx, ty),
+                BoxOf(RECT{left, top, 0, 0}, RECT{std::max(x0, left), std::max(y0, top),
+                                                  std::min(x1, left + kTile), std::min(y1, top + kTile)}));
         }
-    }
 }
 
 void Surface::writeGatheredNow() const {
+    endTileRun();  // a caller that did not close its gathered fill still has its tiles told
     // As in fillRects, a tile all that colour already stays as it is; when that fill still waits,
     // the rows written now make its pixels unknown.
     const std::uint64_t solid = SolidTag(gatheredArgb_);
@@ -615,8 +632,24 @@ void Surface::writeGatheredNow() const {
     }
     gatheredParts_.resize(kept);
     if (kept > 0 && beginDrawParts(gatheredParts_, gatheredOp_, true)) {
-        for (const RECT& r : gatheredRects_)
-            setPixels(r.left, r.top, r.right, r.bottom, gatheredArgb_);
+        // Most are runs of lines and rows of shapes, one pixel thick: written without the general
+        // loop, the row pitch and colour held once for all.
+        const std::ptrdiff_t pitch = stride_ / 4;
+        const std::uint32_t argb = gatheredArgb_;
+        auto* const pixels = reinterpret_cast<std::uint32_t*>(pixels_);
+        for (const RECT& r : gatheredRects_) {
+            std::uint32_t* p = pixels + r.top * pitch + r.left;
+            const int w = r.right - r.left, h = r.bottom - r.top;
+            if (h == 1) {
+                for (int x = 0; x < w; ++x)
+                    p[x] = argb;
+            } else if (w == 1) {
+                for (int y = 0; y < h; ++y, p += pitch)
+                    *p = argb;
+            } else {
+                setPixels(r.left, r.top, r.right, r.bottom, argb);
+            }
+        }
         cairo_surface_mark_dirty(surface_);
     }
     gatheredRects_.clear();

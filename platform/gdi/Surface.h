@@ -10,9 +10,10 @@
 // that work, and a fill repeated with nothing in between changes nothing, so tags describe
 // contents rather than histories, and a repeated paint finds the same tags.
 // Every write goes through fillRect, beginWrite, beginDraw or restore, every read through
-// prepareRead or save, so the tiles always tell the truth. The pixels of fillGathered may wait a
-// little, to be written at once with those of the next such fill of the same colour (the segments
-// of a polyline): every other call here writes them first, so no one sees them wait.
+// prepareRead or save, so the tiles always tell the truth. The pixels of fillGathered (and of
+// openGathered/addGathered, its form for the runs of a line) may wait a little, to be written at
+// once with those of the next such fill of the same colour (the segments of a polyline): every
+// other call here writes them first, so no one sees them wait.
 // Tags mean the same in every surface of the process: those of unknown pixels come from one
 // counter, the others are hashes of what was done. So a window surface made from the pixel buffer
 // of a closed one of the same size (PixelBufferPool.h) takes over its tags, and a sheet opened
@@ -124,12 +125,43 @@ public:
     // each tile once. The tiles and pixels end as fillRects leaves them.
     void fillGathered(std::span<const RECT> rects, std::span<const TilePart> parts, std::uint32_t argb,
                       std::uint64_t op);
+    // fillGathered for a caller that makes its rectangles one by one in a tight loop (the runs of
+    // a line), without a list of its own: openGathered starts a fill of `argb` described by `op`
+    // (not 0) with room for `room` rectangles (at most kMaxGathered), addGathered adds one (inside
+    // the image, not empty, one pixel thick or inside one tile, over tiles where no work waits),
+    // closeGathered ends the fill. Nothing else is called on the surface in between. Tiles and
+    // pixels end as fillGathered leaves them.
+    static constexpr size_t kMaxGathered = 4096;
+    void openGathered(std::uint32_t argb, std::uint64_t op, size_t room);
+    [[gnu::always_inline]] void addGathered(int x0, int y0, int x1, int y1) {
+        gatheredRects_.push_back(RECT{x0, y0, x1, y1});
+        // Inside the image, so not negative.
+        const int tx = static_cast<int>(static_cast<unsigned>(x0) / kTile),
+                  ty = static_cast<int>(static_cast<unsigned>(y0) / kTile);
+        const int tx1 = static_cast<int>(static_cast<unsigned>(x1 - 1) / kTile),
+                  ty1 = static_cast<int>(static_cast<unsigned>(y1 - 1) / kTile);
+        const int i = ty * tilesX_ + tx, left = tx * kTile, top = ty * kTile;
+        if (tx == tx1 && ty == ty1) {
+            addToTileRun(i, x0 - left, y0 - top, x1 - left, y1 - top);
+        } else if (ty == ty1 && tx1 == tx + 1) {  // across one tile edge: a part in each tile
+            addToTileRun(i, x0 - left, y0 - top, kTile, y1 - top);
+            addToTileRun(i + 1, 0, y0 - top, x1 - left - kTile, y1 - top);
+        } else if (tx == tx1 && ty1 == ty + 1) {
+            addToTileRun(i, x0 - left, y0 - top, x1 - left, kTile);
+            addToTileRun(i + tilesX_, x0 - left, 0, x1 - left, y1 - top - kTile);
+        } else {
+            addGatheredAcross(x0, y0, x1, y1);
+        }
+    }
+    void closeGathered() { endTileRun(); }
     // Writes the pixels of fillGathered that wait; every other call does it first.
     void writeGathered() const {
         if (!gatheredRects_.empty()) writeGatheredNow();
     }
     // True when a tile under `r` has work waiting, which a write there now would have to do first.
     bool waits(const RECT& r) const;
+    // True when any tile has work waiting (a paint that erased first); cheaper than asking where.
+    bool waitsAnywhere() const { return waiting_ != 0; }
     // Announces a write to the pixels of `r` by other means (cairo) that nothing describes.
     void beginWrite(const RECT& r);
     // Announces a write to the pixels of `r` whose result is decided by the pixels there and by
@@ -233,6 +265,48 @@ private:
     // tells cairo itself when it is done.
     bool beginDrawParts(std::span<const TilePart> parts, std::uint64_t op, bool writesFollow = false) const;
     void writeGatheredNow() const;
+    // Unites `box` (not empty) into the gathered part of tile i, made on first use.
+    void touchGathered(int i, const TileBox& box) const {
+        std::int32_t& k = partOfTile_[i];
+        if (k < 0) {
+            k = static_cast<std::int32_t>(gatheredParts_.size());
+            gatheredParts_.push_back({i, box});
+            return;
+        }
+        TileBox& b = gatheredParts_[k].box;  // both are not empty: no checks needed
+        b.left = std::min(b.left, box.left);
+        b.top = std::min(b.top, box.top);
+        b.right = std::max(b.right, box.right);
+        b.bottom = std::max(b.bottom, box.bottom);
+    }
+    void addGatheredAcross(int x0, int y0, int x1, int y1);
+    // Runs in a row mostly share a tile: their bounds there are kept as whole numbers until it
+    // changes.
+    [[gnu::always_inline]] void addToTileRun(int i, int left, int top, int right, int bottom) {
+        TileRun& run = tileRun_;
+        if (i != run.index) {
+            endTileRun();
+            run = {i, left, top, right, bottom};
+            return;
+        }
+        run.left = std::min(run.left, left);
+        run.top = std::min(run.top, top);
+        run.right = std::max(run.right, right);
+        run.bottom = std::max(run.bottom, bottom);
+    }
+    // The bounds of the last rectangles addGathered added to one tile, not yet in its part.
+    struct TileRun {
+        int index = -1;
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    void endTileRun() const {
+        if (tileRun_.index < 0) return;
+        const TileRun& r = tileRun_;
+        touchGathered(r.index,
+                      TileBox{static_cast<std::uint8_t>(r.left), static_cast<std::uint8_t>(r.top),
+                              static_cast<std::uint8_t>(r.right), static_cast<std::uint8_t>(r.bottom)});
+        tileRun_.index = -1;
+    }
     // Sets the pixels of [x0, x1) x [y0, y1), inside the image.
     void setPixels(int x0, int y0, int x1, int y1, std::uint32_t argb) const {
         const std::ptrdiff_t pitch = stride_ / 4;
@@ -294,7 +368,7 @@ private:
     mutable std::vector<TilePart> gatheredParts_;
     mutable std::uint32_t gatheredArgb_ = 0;
     mutable std::uint64_t gatheredOp_ = 0;
-    static constexpr size_t kMaxGathered = 4096;
+    mutable TileRun tileRun_;
 };
 
 }  // namespace plat

@@ -246,6 +246,52 @@ TEST_F(GdiRaster, DrawingAfterLineRunsCoversThemAndReadsSeeThem) {
     }
 }
 
+// Every tile that a line run or a shape row reaches learns of it, also where the run or row
+// crosses a tile edge (tiles are 16 pixels): a fill of the whole surface in the colour the tiles
+// had before then covers it, instead of finding them unchanged.
+TEST_F(GdiRaster, AFillOverRunsAndRowsAcrossTileEdgesCoversThemAll) {
+    auto line = [&](POINT a, POINT b) {
+        return [=, this] {
+            with(CreatePen(PS_SOLID, 1, kRed), CreateSolidBrush(kWhite), [&] {
+                MoveToEx(dc, a.x, a.y, nullptr);
+                LineTo(dc, b.x, b.y);
+            });
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> draw;
+    } cases[] = {
+        {"a flat line across a column edge", line({5, 10}, {40, 13})},
+        {"a steep line across a row edge", line({10, 5}, {13, 40})},
+        {"a steep line going up", line({45, 40}, {41, 3})},
+        {"a diagonal across a corner", line({10, 10}, {22, 22})},
+        {"a row across every column", line({0, 20}, {64, 20})},
+        {"an outlined circle across a column edge",
+         [&] {
+             with(CreatePen(PS_SOLID, 1, kRed), CreateSolidBrush(kBlue), [&] { Ellipse(dc, 9, 4, 24, 19); });
+         }},
+        {"an elliptic region across both edges",
+         [&] {
+             HRGN region = CreateEllipticRgn(7, 6, 26, 27);
+             HBRUSH brush = CreateSolidBrush(kRed);
+             FillRgn(dc, region, brush);
+             DeleteObject(brush);
+             DeleteObject(region);
+         }},
+    };
+    for (const auto& c : cases) {
+        surface->fill(kPaper);
+        c.draw();
+        ASSERT_GT(count(kRed), 0) << c.name;
+        HBRUSH paper = CreateSolidBrush(kPaper);
+        const RECT all{0, 0, 64, 48};
+        FillRect(dc, &all, paper);
+        DeleteObject(paper);
+        EXPECT_EQ(count(kPaper), 64 * 48) << c.name;
+    }
+}
+
 TEST_F(GdiRaster, StyledPensLeaveGapsFilledWithTheBackgroundWhenOpaque) {
     auto line = [&](int mode) {
         surface->fill(kPaper);
