@@ -131,7 +131,8 @@ void Region::Builder::sortedBand(int y0, int y1, std::span<const Span> spans) {
             return;
         }
     }
-    bands_.push_back({y0, y1, static_cast<std::uint32_t>(spans_.size()), static_cast<std::uint32_t>(spans.size())});
+    bands_.push_back(
+        {y0, y1, static_cast<std::uint32_t>(spans_.size()), static_cast<std::uint32_t>(spans.size())});
     spans_.insert(spans_.end(), spans.begin(), spans.end());
 }
 
@@ -241,7 +242,8 @@ PolygonScanner::PolygonScanner(const POINT* points, int count, int fillMode, con
         if (a.y == b.y) continue;
         s_.edges.push_back({double(a.x), double(a.y), double(b.x), double(b.y), b.y > a.y ? 1 : -1});
     }
-    std::sort(s_.edges.begin(), s_.edges.end(), [](const Edge& e, const Edge& f) { return e.top() < f.top(); });
+    std::sort(s_.edges.begin(), s_.edges.end(),
+              [](const Edge& e, const Edge& f) { return e.top() < f.top(); });
     y_ = std::max({ClampReal(std::floor(minY)), Clamp(rows.top), -Region::kLimit});
     yEnd_ = std::min({ClampReal(std::ceil(maxY)), Clamp(rows.bottom), Region::kLimit});
 }
@@ -251,11 +253,21 @@ bool PolygonScanner::next(int* y, std::span<const Region::Span>* spans) {
         double py = y_ + 0.5;
         while (nextEdge_ < s_.edges.size() && s_.edges[nextEdge_].top() <= py)
             s_.active.push_back(&s_.edges[nextEdge_++]);
-        std::erase_if(s_.active, [py](const Edge* e) { return e->bottom() <= py; });
+        // Ended edges go and the crossings are made in one pass. A row has few crossings, mostly in
+        // the order of the row before: an insertion sort as they come is cheaper than a sort.
         s_.crossings.clear();
-        for (const Edge* e : s_.active)
-            s_.crossings.emplace_back(e->xAt(py), e->dir);
-        std::sort(s_.crossings.begin(), s_.crossings.end());
+        size_t kept = 0;
+        for (const Edge* e : s_.active) {
+            if (e->bottom() <= py) continue;
+            s_.active[kept++] = e;
+            const std::pair<double, int> c{e->xAt(py), e->dir};
+            s_.crossings.push_back(c);
+            size_t k = s_.crossings.size() - 1;
+            for (; k > 0 && c < s_.crossings[k - 1]; --k)
+                s_.crossings[k] = s_.crossings[k - 1];
+            s_.crossings[k] = c;
+        }
+        s_.active.resize(kept);
         s_.spans.clear();
         int winding = 0;
         for (size_t k = 0; k + 1 < s_.crossings.size(); ++k) {
@@ -292,7 +304,8 @@ Region Region::intersect(const RECT& r) const {
         return rect(std::max<LONG>(oneSpan_.x0, r.left), std::max<LONG>(oneBand_.y0, r.top),
                     std::min<LONG>(oneSpan_.x1, r.right), std::min<LONG>(oneBand_.y1, r.bottom));
     }
-    if (r.left <= bounds_.left && r.top <= bounds_.top && r.right >= bounds_.right && r.bottom >= bounds_.bottom)
+    if (r.left <= bounds_.left && r.top <= bounds_.top && r.right >= bounds_.right &&
+        r.bottom >= bounds_.bottom)
         return *this;
     Scratch& s = Buffers();
     for (const Band& b : bands()) {
@@ -397,12 +410,14 @@ bool Region::covers(const RECT& r) const {
         return false;
     if (single_) return true;
     auto all = bands();
-    auto band = std::upper_bound(all.begin(), all.end(), int(r.top), [](int v, const Band& b) { return v < b.y1; });
+    auto band =
+        std::upper_bound(all.begin(), all.end(), int(r.top), [](int v, const Band& b) { return v < b.y1; });
     int y = r.top;
     for (; band != all.end() && y < r.bottom; ++band) {
         if (band->y0 > y) return false;  // a gap between bands
         auto row = spans(*band);
-        auto span = std::upper_bound(row.begin(), row.end(), int(r.left), [](int v, const Span& s) { return v < s.x1; });
+        auto span = std::upper_bound(row.begin(), row.end(), int(r.left),
+                                     [](int v, const Span& s) { return v < s.x1; });
         if (span == row.end() || span->x0 > r.left || span->x1 < r.right) return false;
         y = band->y1;
     }
