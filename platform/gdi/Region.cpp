@@ -274,11 +274,17 @@ bool PolygonScanner::next(int* y, std::span<const Region::Span>* spans) {
             winding += fillMode_ == WINDING ? s_.crossings[k].second : 1;
             bool inside = fillMode_ == WINDING ? winding != 0 : (winding & 1) != 0;
             // Pixel centres in [xa, xb): a centre on the left edge is in, on the right edge out.
-            if (inside)
-                s_.spans.push_back({ClampReal(std::ceil(s_.crossings[k].first - 0.5)),
-                                    ClampReal(std::ceil(s_.crossings[k + 1].first - 0.5))});
+            if (!inside) continue;
+            const Region::Span span{ClampReal(std::ceil(s_.crossings[k].first - 0.5)),
+                                    ClampReal(std::ceil(s_.crossings[k + 1].first - 0.5))};
+            // The crossings are sorted, so the spans come sorted: joined to the last where they
+            // touch it, empty ones left out.
+            if (span.x0 >= span.x1) continue;
+            if (!s_.spans.empty() && span.x0 <= s_.spans.back().x1)
+                s_.spans.back().x1 = std::max(s_.spans.back().x1, span.x1);
+            else
+                s_.spans.push_back(span);
         }
-        Normalize(s_.spans);
         if (s_.spans.empty()) continue;
         *y = y_++;
         *spans = s_.spans;
