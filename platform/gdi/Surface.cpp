@@ -619,7 +619,15 @@ void Surface::writeGatheredNow() const {
             std::uint32_t* p = pixels + r.top * pitch + r.left;
             const int w = r.right - r.left, h = r.bottom - r.top;
             if (h == 1) {
-                for (int x = 0; x < w; ++x)
+                // By groups of four, which the compiler stores at once, as fillPart does.
+                int x = 0;
+                for (; x + 4 <= w; x += 4) {
+                    p[x] = argb;
+                    p[x + 1] = argb;
+                    p[x + 2] = argb;
+                    p[x + 3] = argb;
+                }
+                for (; x < w; ++x)
                     p[x] = argb;
             } else if (w == 1) {
                 for (int y = 0; y < h; ++y, p += pitch)
