@@ -109,12 +109,19 @@ Scratch& Buffers() {
     return scratch;
 }
 
+// An edge of a polygon, with what every row asks of it worked out once.
 struct Edge {
-    double x0, y0, x1, y1;
+    Edge(double x0, double y0, double x1, double y1, int dir)
+        : x0(x0),
+          y0(y0),
+          dx(x1 - x0),
+          dy(y1 - y0),
+          top(std::min(y0, y1)),
+          bottom(std::max(y0, y1)),
+          dir(dir) {}
+    double x0, y0, dx, dy, top, bottom;
     int dir;
-    double top() const { return std::min(y0, y1); }
-    double bottom() const { return std::max(y0, y1); }
-    double xAt(double y) const { return x0 + (y - y0) * (x1 - x0) / (y1 - y0); }
+    double xAt(double y) const { return x0 + (y - y0) * dx / dy; }
 };
 
 }  // namespace
@@ -240,10 +247,9 @@ PolygonScanner::PolygonScanner(const POINT* points, int count, int fillMode, con
         minY = std::min(minY, double(a.y));
         maxY = std::max(maxY, double(a.y));
         if (a.y == b.y) continue;
-        s_.edges.push_back({double(a.x), double(a.y), double(b.x), double(b.y), b.y > a.y ? 1 : -1});
+        s_.edges.emplace_back(double(a.x), double(a.y), double(b.x), double(b.y), b.y > a.y ? 1 : -1);
     }
-    std::sort(s_.edges.begin(), s_.edges.end(),
-              [](const Edge& e, const Edge& f) { return e.top() < f.top(); });
+    std::sort(s_.edges.begin(), s_.edges.end(), [](const Edge& e, const Edge& f) { return e.top < f.top; });
     y_ = std::max({ClampReal(std::floor(minY)), Clamp(rows.top), -Region::kLimit});
     yEnd_ = std::min({ClampReal(std::ceil(maxY)), Clamp(rows.bottom), Region::kLimit});
 }
@@ -251,14 +257,14 @@ PolygonScanner::PolygonScanner(const POINT* points, int count, int fillMode, con
 bool PolygonScanner::next(int* y, std::span<const Region::Span>* spans) {
     for (; y_ < yEnd_; ++y_) {
         double py = y_ + 0.5;
-        while (nextEdge_ < s_.edges.size() && s_.edges[nextEdge_].top() <= py)
+        while (nextEdge_ < s_.edges.size() && s_.edges[nextEdge_].top <= py)
             s_.active.push_back(&s_.edges[nextEdge_++]);
         // Ended edges go and the crossings are made in one pass. A row has few crossings, mostly in
         // the order of the row before: an insertion sort as they come is cheaper than a sort.
         s_.crossings.clear();
         size_t kept = 0;
         for (const Edge* e : s_.active) {
-            if (e->bottom() <= py) continue;
+            if (e->bottom <= py) continue;
             s_.active[kept++] = e;
             const std::pair<double, int> c{e->xAt(py), e->dir};
             s_.crossings.push_back(c);
