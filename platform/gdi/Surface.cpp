@@ -571,10 +571,10 @@ void Surface::fillGathered(std::span<const RECT> rects, std::span<const TilePart
 
 void Surface::openGathered(std::uint32_t argb, std::uint64_t described, size_t room) {
     if (!tracking()) track();
-    Hash64 op('S');
-    op.mix2(argb, 1).mix(described);
+    // `described` names the rectangles already; one mix adds the colour.
+    const std::uint64_t op = Mix(described, argb);
     if (gatheredArgb_ != argb || gatheredRects_.size() + room > kMaxGathered) writeGathered();
-    gatheredOp_ = gatheredRects_.empty() ? op.value() : Mix(gatheredOp_, op.value());
+    gatheredOp_ = gatheredRects_.empty() ? op : Mix(gatheredOp_, op);
     gatheredArgb_ = argb;
     if (gatheredRects_.capacity() < gatheredRects_.size() + room) gatheredRects_.reserve(kMaxGathered);
     if (partOfTile_.size() != tiles_.size()) partOfTile_.resize(tiles_.size(), -1);
