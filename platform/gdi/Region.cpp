@@ -109,12 +109,19 @@ Scratch& Buffers() {
     return scratch;
 }
 
+// An edge of a polygon, with what every row asks of it worked out once.
 struct Edge {
-    double x0, y0, x1, y1;
+    Edge(double x0, double y0, double x1, double y1, int dir)
+        : x0(x0),
+          y0(y0),
+          dx(x1 - x0),
+          dy(y1 - y0),
+          top(std::min(y0, y1)),
+          bottom(std::max(y0, y1)),
+          dir(dir) {}
+    double x0, y0, dx, dy, top, bottom;
     int dir;
-    double top() const { return std::min(y0, y1); }
-    double bottom() const { return std::max(y0, y1); }
-    double xAt(double y) const { return x0 + (y - y0) * (x1 - x0) / (y1 - y0); }
+    double xAt(double y) const { return x0 + (y - y0) * dx / dy; }
 };
 
 }  // namespace
@@ -131,7 +138,8 @@ void Region::Builder::sortedBand(int y0, int y1, std::span<const Span> spans) {
             return;
         }
     }
-    bands_.push_back({y0, y1, static_cast<std::uint32_t>(spans_.size()), static_cast<std::uint32_t>(spans.size())});
+    bands_.push_back(
+        {y0, y1, static_cast<std::uint32_t>(spans_.size()), static_cast<std::uint32_t>(spans.size())});
     spans_.insert(spans_.end(), spans.begin(), spans.end());
 }
 
@@ -239,9 +247,9 @@ PolygonScanner::PolygonScanner(const POINT* points, int count, int fillMode, con
         minY = std::min(minY, double(a.y));
         maxY = std::max(maxY, double(a.y));
         if (a.y == b.y) continue;
-        s_.edges.push_back({double(a.x), double(a.y), double(b.x), double(b.y), b.y > a.y ? 1 : -1});
+        s_.edges.emplace_back(double(a.x), double(a.y), double(b.x), double(b.y), b.y > a.y ? 1 : -1);
     }
-    std::sort(s_.edges.begin(), s_.edges.end(), [](const Edge& e, const Edge& f) { return e.top() < f.top(); });
+    std::sort(s_.edges.begin(), s_.edges.end(), [](const Edge& e, const Edge& f) { return e.top < f.top; });
     y_ = std::max({ClampReal(std::floor(minY)), Clamp(rows.top), -Region::kLimit});
     yEnd_ = std::min({ClampReal(std::ceil(maxY)), Clamp(rows.bottom), Region::kLimit});
 }
@@ -249,24 +257,40 @@ PolygonScanner::PolygonScanner(const POINT* points, int count, int fillMode, con
 bool PolygonScanner::next(int* y, std::span<const Region::Span>* spans) {
     for (; y_ < yEnd_; ++y_) {
         double py = y_ + 0.5;
-        while (nextEdge_ < s_.edges.size() && s_.edges[nextEdge_].top() <= py)
+        while (nextEdge_ < s_.edges.size() && s_.edges[nextEdge_].top <= py)
             s_.active.push_back(&s_.edges[nextEdge_++]);
-        std::erase_if(s_.active, [py](const Edge* e) { return e->bottom() <= py; });
+        // Ended edges go and the crossings are made in one pass. A row has few crossings, mostly in
+        // the order of the row before: an insertion sort as they come is cheaper than a sort.
         s_.crossings.clear();
-        for (const Edge* e : s_.active)
-            s_.crossings.emplace_back(e->xAt(py), e->dir);
-        std::sort(s_.crossings.begin(), s_.crossings.end());
+        size_t kept = 0;
+        for (const Edge* e : s_.active) {
+            if (e->bottom <= py) continue;
+            s_.active[kept++] = e;
+            const std::pair<double, int> c{e->xAt(py), e->dir};
+            s_.crossings.push_back(c);
+            size_t k = s_.crossings.size() - 1;
+            for (; k > 0 && c < s_.crossings[k - 1]; --k)
+                s_.crossings[k] = s_.crossings[k - 1];
+            s_.crossings[k] = c;
+        }
+        s_.active.resize(kept);
         s_.spans.clear();
         int winding = 0;
         for (size_t k = 0; k + 1 < s_.crossings.size(); ++k) {
             winding += fillMode_ == WINDING ? s_.crossings[k].second : 1;
             bool inside = fillMode_ == WINDING ? winding != 0 : (winding & 1) != 0;
             // Pixel centres in [xa, xb): a centre on the left edge is in, on the right edge out.
-            if (inside)
-                s_.spans.push_back({ClampReal(std::ceil(s_.crossings[k].first - 0.5)),
-                                    ClampReal(std::ceil(s_.crossings[k + 1].first - 0.5))});
+            if (!inside) continue;
+            const Region::Span span{ClampReal(std::ceil(s_.crossings[k].first - 0.5)),
+                                    ClampReal(std::ceil(s_.crossings[k + 1].first - 0.5))};
+            // The crossings are sorted, so the spans come sorted: joined to the last where they
+            // touch it, empty ones left out.
+            if (span.x0 >= span.x1) continue;
+            if (!s_.spans.empty() && span.x0 <= s_.spans.back().x1)
+                s_.spans.back().x1 = std::max(s_.spans.back().x1, span.x1);
+            else
+                s_.spans.push_back(span);
         }
-        Normalize(s_.spans);
         if (s_.spans.empty()) continue;
         *y = y_++;
         *spans = s_.spans;
@@ -292,7 +316,8 @@ Region Region::intersect(const RECT& r) const {
         return rect(std::max<LONG>(oneSpan_.x0, r.left), std::max<LONG>(oneBand_.y0, r.top),
                     std::min<LONG>(oneSpan_.x1, r.right), std::min<LONG>(oneBand_.y1, r.bottom));
     }
-    if (r.left <= bounds_.left && r.top <= bounds_.top && r.right >= bounds_.right && r.bottom >= bounds_.bottom)
+    if (r.left <= bounds_.left && r.top <= bounds_.top && r.right >= bounds_.right &&
+        r.bottom >= bounds_.bottom)
         return *this;
     Scratch& s = Buffers();
     for (const Band& b : bands()) {
@@ -397,12 +422,14 @@ bool Region::covers(const RECT& r) const {
         return false;
     if (single_) return true;
     auto all = bands();
-    auto band = std::upper_bound(all.begin(), all.end(), int(r.top), [](int v, const Band& b) { return v < b.y1; });
+    auto band =
+        std::upper_bound(all.begin(), all.end(), int(r.top), [](int v, const Band& b) { return v < b.y1; });
     int y = r.top;
     for (; band != all.end() && y < r.bottom; ++band) {
         if (band->y0 > y) return false;  // a gap between bands
         auto row = spans(*band);
-        auto span = std::upper_bound(row.begin(), row.end(), int(r.left), [](int v, const Span& s) { return v < s.x1; });
+        auto span = std::upper_bound(row.begin(), row.end(), int(r.left),
+                                     [](int v, const Span& s) { return v < s.x1; });
         if (span == row.end() || span->x0 > r.left || span->x1 < r.right) return false;
         y = band->y1;
     }

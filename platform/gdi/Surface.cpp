@@ -593,10 +593,10 @@ void Surface::fillGathered(std::span<const RECT> rects, std::span<const TilePart
 
 void Surface::openGathered(std::uint32_t argb, std::uint64_t described, size_t room) {
     if (!tracking()) track();
-    Hash64 op('S');
-    op.mix2(argb, 1).mix(described);
+    // `described` names the rectangles already; one mix adds the colour.
+    const std::uint64_t op = Mix(described, argb);
     if (gatheredArgb_ != argb || gatheredRects_.size() + room > kMaxGathered) writeGathered();
-    gatheredOp_ = gatheredRects_.empty() ? op.value() : Mix(gatheredOp_, op.value());
+    gatheredOp_ = gatheredRects_.empty() ? op : Mix(gatheredOp_, op);
     gatheredArgb_ = argb;
     if (gatheredRects_.capacity() < gatheredRects_.size() + room) gatheredRects_.reserve(kMaxGathered);
     if (partOfTile_.size() != tiles_.size()) partOfTile_.resize(tiles_.size(), -1);
@@ -641,7 +641,15 @@ void Surface::writeGatheredNow() const {
             std::uint32_t* p = pixels + r.top * pitch + r.left;
             const int w = r.right - r.left, h = r.bottom - r.top;
             if (h == 1) {
-                for (int x = 0; x < w; ++x)
+                // By groups of four, which the compiler stores at once, as fillPart does.
+                int x = 0;
+                for (; x + 4 <= w; x += 4) {
+                    p[x] = argb;
+                    p[x + 1] = argb;
+                    p[x + 2] = argb;
+                    p[x + 3] = argb;
+                }
+                for (; x < w; ++x)
                     p[x] = argb;
             } else if (w == 1) {
                 for (int y = 0; y < h; ++y, p += pitch)

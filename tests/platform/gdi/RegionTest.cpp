@@ -2,6 +2,8 @@
 // shapes of many bands, and the canonical form (joined bands, sorted spans) every result keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <set>
 #include <utility>
@@ -77,6 +79,46 @@ std::vector<Region> Shapes() {
     }
     shapes.push_back(shapes[2].combine(shapes[4], RGN_XOR));
     return shapes;
+}
+
+// The pixels whose centres a polygon holds, found pixel by pixel: a centre counts the edges that
+// cross its row at or left of it, by parity (ALTERNATE) or by direction (WINDING).
+Pixels PolygonCentres(const std::vector<POINT>& points, int fillMode) {
+    Pixels inside;
+    const size_t n = points.size();
+    for (int y = -5; y < 40; ++y) {
+        const double py = y + 0.5;
+        for (int x = -5; x < 40; ++x) {
+            int count = 0, winding = 0;
+            for (size_t i = 0; i < n; ++i) {
+                const POINT a = points[i], b = points[(i + 1) % n];
+                if (a.y == b.y || py < std::min(a.y, b.y) || py >= std::max(a.y, b.y)) continue;
+                const double cx = a.x + (py - a.y) * (b.x - a.x) / double(b.y - a.y);
+                if (std::ceil(cx - 0.5) > x) continue;
+                ++count;
+                winding += b.y > a.y ? 1 : -1;
+            }
+            if (fillMode == WINDING ? winding != 0 : count % 2 != 0) inside.insert({x, y});
+        }
+    }
+    return inside;
+}
+
+// Crossing edges, shared corners and edges on pixel centres make rows whose crossings come out of
+// order or give spans that touch: the rows still hold exactly the pixels the polygon holds.
+TEST(Region, PolygonsHoldThePixelsWhoseCentresTheyContain) {
+    std::mt19937 random(20261222);
+    auto at = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int i = 0; i < 200; ++i) {
+        std::vector<POINT> points;
+        for (int k = at(3, 9); k > 0; --k)
+            points.push_back({at(-3, 33), at(-3, 33)});
+        for (int mode : {ALTERNATE, WINDING}) {
+            Region r = Region::polygon(points.data(), static_cast<int>(points.size()), mode);
+            ASSERT_EQ(PixelsOf(r), PolygonCentres(points, mode)) << "polygon " << i << " mode " << mode;
+            ExpectCanonical(r);
+        }
+    }
 }
 
 TEST(Region, CombiningAgreesWithPixelSetsInEveryMode) {
