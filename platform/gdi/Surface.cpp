@@ -378,7 +378,8 @@ inline void Surface::fillTilePart(int tx, int ty, int x0, int y0, int x1, int y1
     // The fill lies inside the image, so only the tile's left and right sides cut it.
     const int tileLeft = tx * kTile;
     const RECT part{std::max(x0, tileLeft), y0, std::min(x1, tileLeft + kTile), y1};
-    const TileBox box = BoxOf(RECT{tileLeft, ty * kTile, 0, 0}, part);
+    const TileBox box{static_cast<std::uint8_t>(part.left - tileLeft), keys.rowTop,
+                      static_cast<std::uint8_t>(part.right - tileLeft), keys.rowBottom};
     const std::uint64_t boxKey = BoxKey(box);
     if (boxKey != keys.boxKey) {
         keys.boxKey = boxKey;
@@ -414,6 +415,8 @@ void Surface::fillRect(const RECT& r, std::uint32_t argb) {
     for (int ty = top / kTile; ty <= (bottom - 1) / kTile; ++ty) {
         const int tileTop = ty * kTile, tileBottom = std::min(tileTop + kTile, height_);
         const int y0 = std::max(top, tileTop), y1 = std::min(bottom, tileBottom);
+        keys.rowTop = static_cast<std::uint8_t>(y0 - tileTop);
+        keys.rowBottom = static_cast<std::uint8_t>(y1 - tileTop);
         const bool wholeRow = y0 == tileTop && y1 == tileBottom && wholeLeft < wholeRight;
         const int partEnd = wholeRow ? wholeLeft : lastColumn + 1;
         for (int tx = firstColumn; tx < partEnd; ++tx)

@@ -207,6 +207,7 @@ private:
         std::uint64_t colour = 0;                    // the colour's part-fill key
         std::uint64_t boxKey = ~0ull, fill = 0;      // the last box and its fill hash
         std::uint64_t from = 0, byFill = 0, to = 0;  // the last tag mixed with byFill, and the mix
+        std::uint8_t rowTop = 0, rowBottom = 0;      // the fill's rows in the tile row walked
     };
     [[gnu::always_inline]] void fillTilePart(int tx, int ty, int x0, int y0, int x1, int y1,
                                              std::uint32_t argb, std::uint64_t solid, PartFillKeys& keys);
