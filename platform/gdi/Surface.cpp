@@ -164,7 +164,8 @@ inline void Surface::setWhole(int i, std::uint64_t logical, const Work& copy) {
     t.count = 0;
     t.base = 0;
     if (logical != t.real) {
-        t.first = t.last = appendWork(copy);
+        t.first = t.last = static_cast<std::int32_t>(work_.size());
+        work_.push_back(copy);
         t.count = 1;
     }
     afterChange(t, waited);
@@ -180,7 +181,8 @@ inline void Surface::addWork(int i, std::uint64_t logical, const Work& work, con
         t.count = 0;
         t.base = 0;
     } else {
-        const std::int32_t k = appendWork(work);
+        auto k = static_cast<std::int32_t>(work_.size());
+        work_.push_back(work);
         if (t.first < 0)
             t.first = k;
         else
@@ -194,10 +196,6 @@ inline void Surface::addWork(int i, std::uint64_t logical, const Work& work, con
         }
     }
     afterChange(t, waited);
-}
-
-void Surface::growWork() const {
-    work_.reserve(std::max<size_t>(256, 2 * work_.capacity()));
 }
 
 void Surface::compactNow() {

@@ -198,8 +198,6 @@ private:
     [[gnu::always_inline]] void setWhole(int i, std::uint64_t logical, const Work& copy);
     // fillRect on tiles [first, end) of one row, which it covers: `solid` is the colour's tag.
     void fillWholeTiles(int first, int end, std::uint64_t solid, std::uint32_t argb);
-    // fillRect on tile (tx, ty), of which it covers [x0, x1) x [y0, y1), less than the whole.
-    // Inline into fillRect's walk: a call per tile cost as much as its bookkeeping.
     // What one fillRect hashes for its partial tiles, kept from tile to tile: neighbouring tiles
     // mostly share the box (the middle tiles of an edge) and the tag they start from (a background
     // filled alike), and a hash of equal inputs is the same hash.
@@ -209,17 +207,10 @@ private:
         std::uint64_t from = 0, byFill = 0, to = 0;  // the last tag mixed with byFill, and the mix
         std::uint8_t rowTop = 0, rowBottom = 0;      // the fill's rows in the tile row walked
     };
+    // fillRect on tile (tx, ty), of which it covers [x0, x1) x [y0, y1), less than the whole.
+    // Inline into fillRect's walk: a call per tile cost as much as its bookkeeping.
     [[gnu::always_inline]] void fillTilePart(int tx, int ty, int x0, int y0, int x1, int y1,
                                              std::uint32_t argb, std::uint64_t solid, PartFillKeys& keys);
-    // Appends to the work list; the index of the entry. Inline: fills add work for most tiles.
-    [[gnu::always_inline]] std::int32_t appendWork(const Work& work) const {
-        if (work_.size() == work_.capacity()) [[unlikely]]
-            growWork();
-        auto k = static_cast<std::int32_t>(work_.size());
-        work_.push_back(work);
-        return k;
-    }
-    void growWork() const;
     // Gives tile i what it should hold after `work`, done to `box` of it.
     [[gnu::always_inline]] void addWork(int i, std::uint64_t logical, const Work& work, const TileBox& box);
     // Counts the tiles that wait; once none does, the work lists start over. Inline: every tile a
