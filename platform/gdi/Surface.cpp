@@ -369,18 +369,30 @@ RECT Surface::copyIn(const SavedPixels& saved, const RECT& part) const {
 
 // The fill of the part of tile (tx, ty) inside [x0, x1) x [y0, y1), a part smaller than the tile.
 inline void Surface::fillTilePart(int tx, int ty, int x0, int y0, int x1, int y1, std::uint32_t argb,
-                                  std::uint64_t solid, std::uint64_t fillKey) {
+                                  std::uint64_t solid, PartFillKeys& keys) {
     const int i = tileIndex(tx, ty);
     Tile& t = tiles_[i];
     if (t.logical == solid) return;  // all that colour already
     // The fill lies inside the image, so only the tile's left and right sides cut it.
     const int tileLeft = tx * kTile;
     const RECT part{std::max(x0, tileLeft), y0, std::min(x1, tileLeft + kTile), y1};
-    const TileBox box = BoxOf(RECT{tileLeft, ty * kTile, 0, 0}, part);
-    std::uint64_t fill = Mix(fillKey, BoxKey(box));
+    const TileBox box{static_cast<std::uint8_t>(part.left - tileLeft), keys.rowTop,
+                      static_cast<std::uint8_t>(part.right - tileLeft), keys.rowBottom};
+    const std::uint64_t boxKey = BoxKey(box);
+    if (boxKey != keys.boxKey) {
+        keys.boxKey = boxKey;
+        keys.fill = Mix(keys.colour, boxKey);
+    }
+    const std::uint64_t fill = keys.fill;
     if (t.fill == fill && t.filled == t.logical) return;  // this fill was the last thing done here
     // A fill over everything done since the last whole fill or copy hides that work.
-    std::uint64_t tag = box.contains(t.touched) ? Mix(t.under, fill) : Mix(t.logical, fill);
+    const std::uint64_t from = box.contains(t.touched) ? t.under : t.logical;
+    if (from != keys.from || fill != keys.byFill) {
+        keys.from = from;
+        keys.byFill = fill;
+        keys.to = Mix(from, fill);
+    }
+    const std::uint64_t tag = keys.to;
     addWork(i, tag, Work{argb, -1, part, -1}, box);
     t.fill = fill;
     t.filled = tag;
@@ -393,7 +405,7 @@ void Surface::fillRect(const RECT& r, std::uint32_t argb) {
     const int right = std::min<int>(r.right, width_), bottom = std::min<int>(r.bottom, height_);
     if (left >= right || top >= bottom) return;
     const std::uint64_t solid = SolidTag(argb);
-    const std::uint64_t fillKey = Mix(kPartFill, argb);
+    PartFillKeys keys{Mix(kPartFill, argb)};
     // The columns of tiles whose width the fill covers: the last one ends at the image's edge.
     const int wholeLeft = (left + kTile - 1) / kTile;
     const int wholeRight = right == width_ ? tilesX_ : right / kTile;
@@ -401,14 +413,16 @@ void Surface::fillRect(const RECT& r, std::uint32_t argb) {
     for (int ty = top / kTile; ty <= (bottom - 1) / kTile; ++ty) {
         const int tileTop = ty * kTile, tileBottom = std::min(tileTop + kTile, height_);
         const int y0 = std::max(top, tileTop), y1 = std::min(bottom, tileBottom);
+        keys.rowTop = static_cast<std::uint8_t>(y0 - tileTop);
+        keys.rowBottom = static_cast<std::uint8_t>(y1 - tileTop);
         const bool wholeRow = y0 == tileTop && y1 == tileBottom && wholeLeft < wholeRight;
         const int partEnd = wholeRow ? wholeLeft : lastColumn + 1;
         for (int tx = firstColumn; tx < partEnd; ++tx)
-            fillTilePart(tx, ty, left, y0, right, y1, argb, solid, fillKey);
+            fillTilePart(tx, ty, left, y0, right, y1, argb, solid, keys);
         if (!wholeRow) continue;
         fillWholeTiles(tileIndex(wholeLeft, ty), tileIndex(wholeRight, ty), solid, argb);
         for (int tx = wholeRight; tx <= lastColumn; ++tx)
-            fillTilePart(tx, ty, left, y0, right, y1, argb, solid, fillKey);
+            fillTilePart(tx, ty, left, y0, right, y1, argb, solid, keys);
     }
     compact();
 }

@@ -230,10 +230,19 @@ private:
     [[gnu::always_inline]] void setWhole(int i, std::uint64_t logical, const Work& copy);
     // fillRect on tiles [first, end) of one row, which it covers: `solid` is the colour's tag.
     void fillWholeTiles(int first, int end, std::uint64_t solid, std::uint32_t argb);
+    // What one fillRect hashes for its partial tiles, kept from tile to tile: neighbouring tiles
+    // mostly share the box (the middle tiles of an edge) and the tag they start from (a background
+    // filled alike), and a hash of equal inputs is the same hash.
+    struct PartFillKeys {
+        std::uint64_t colour = 0;                    // the colour's part-fill key
+        std::uint64_t boxKey = ~0ull, fill = 0;      // the last box and its fill hash
+        std::uint64_t from = 0, byFill = 0, to = 0;  // the last tag mixed with byFill, and the mix
+        std::uint8_t rowTop = 0, rowBottom = 0;      // the fill's rows in the tile row walked
+    };
     // fillRect on tile (tx, ty), of which it covers [x0, x1) x [y0, y1), less than the whole.
     // Inline into fillRect's walk: a call per tile cost as much as its bookkeeping.
     [[gnu::always_inline]] void fillTilePart(int tx, int ty, int x0, int y0, int x1, int y1,
-                                             std::uint32_t argb, std::uint64_t solid, std::uint64_t fillKey);
+                                             std::uint32_t argb, std::uint64_t solid, PartFillKeys& keys);
     // Gives tile i what it should hold after `work`, done to `box` of it.
     [[gnu::always_inline]] void addWork(int i, std::uint64_t logical, const Work& work, const TileBox& box);
     // Counts the tiles that wait; once none does, the work lists start over. Inline: every tile a
