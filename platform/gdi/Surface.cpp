@@ -22,6 +22,19 @@ std::uint32_t Argb(COLORREF c) {
            GetBValue(c);
 }
 
+// One row of pixels set by groups of four, which the compiler stores at once.
+inline void FillRow(std::uint32_t* p, int width, std::uint32_t argb) {
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        p[x] = argb;
+        p[x + 1] = argb;
+        p[x + 2] = argb;
+        p[x + 3] = argb;
+    }
+    for (; x < width; ++x)
+        p[x] = argb;
+}
+
 std::uint64_t NextSurfaceId() {
     static std::atomic<std::uint64_t> next{1};
     return next++;
@@ -244,17 +257,8 @@ void Surface::fillPart(const RECT& part, std::uint32_t argb) const {
             std::fill_n(p, kTile, argb);
         return;
     }
-    for (; rows > 0; --rows, p += pitch) {
-        int x = 0;
-        for (; x + 4 <= width; x += 4) {
-            p[x] = argb;
-            p[x + 1] = argb;
-            p[x + 2] = argb;
-            p[x + 3] = argb;
-        }
-        for (; x < width; ++x)
-            p[x] = argb;
-    }
+    for (; rows > 0; --rows, p += pitch)
+        FillRow(p, width, argb);
 }
 
 RECT Surface::Covers(const Work& w) const {
@@ -655,16 +659,7 @@ void Surface::writeGatheredNow() const {
             std::uint32_t* p = pixels + r.top * pitch + r.left;
             const int w = r.right - r.left, h = r.bottom - r.top;
             if (h == 1) {
-                // By groups of four, which the compiler stores at once, as fillPart does.
-                int x = 0;
-                for (; x + 4 <= w; x += 4) {
-                    p[x] = argb;
-                    p[x + 1] = argb;
-                    p[x + 2] = argb;
-                    p[x + 3] = argb;
-                }
-                for (; x < w; ++x)
-                    p[x] = argb;
+                FillRow(p, w, argb);
             } else if (w == 1) {
                 for (int y = 0; y < h; ++y, p += pitch)
                     *p = argb;
