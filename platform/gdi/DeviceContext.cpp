@@ -398,15 +398,16 @@ void MixDrawingState(HDC dc, HBRUSH brush, Hash64& into) {
     // A selected object cannot be deleted and never changes (system brushes change with the
     // system colours), and a handle names one object only: the handles stand for what they select.
     // The parent's answer may be a brush made for the occasion: what it paints with counts.
+    // The surface counts by its size: pixels saved from one can be put back on another of that size.
     const BrushData* answered = Find<BrushData>(brush);
-    const DrawingState state{{SysColorChanges(), d->surface() ? d->surface()->id() : 0,
-                              Pack(d->origin().x, d->origin().y), d->clipHash(), Pack(s.textColor, s.bkColor),
-                              Pack(s.bkMode, s.polyFillMode), Pack(s.viewportOrg.x, s.viewportOrg.y),
-                              Pack(s.position.x, s.position.y), reinterpret_cast<std::uintptr_t>(s.font),
-                              reinterpret_cast<std::uintptr_t>(s.pen),
-                              reinterpret_cast<std::uintptr_t>(s.brush), answered ? 1u : 0u,
-                              answered ? Pack(answered->style, answered->color) : 0,
-                              answered ? std::uint64_t(answered->hatch) : 0}};
+    const DrawingState state{
+        {SysColorChanges(), d->surface() ? Pack(d->surface()->width(), d->surface()->height()) : 0,
+         Pack(d->origin().x, d->origin().y), d->clipHash(), Pack(s.textColor, s.bkColor),
+         Pack(s.bkMode, s.polyFillMode), Pack(s.viewportOrg.x, s.viewportOrg.y),
+         Pack(s.position.x, s.position.y), reinterpret_cast<std::uintptr_t>(s.font),
+         reinterpret_cast<std::uintptr_t>(s.pen), reinterpret_cast<std::uintptr_t>(s.brush),
+         answered ? 1u : 0u, answered ? Pack(answered->style, answered->color) : 0,
+         answered ? std::uint64_t(answered->hatch) : 0}};
     into.mix(HashOf(state, state.values[3]));
 }
 

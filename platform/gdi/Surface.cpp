@@ -712,6 +712,8 @@ std::shared_ptr<const SavedPixels> Surface::save(const Region& region, std::uint
     if (!tracking()) track();
     auto saved = std::make_shared<SavedPixels>();
     saved->surfaceId = id_;
+    saved->surfaceWidth = width_;
+    saved->surfaceHeight = height_;
     saved->content = content ? content : Mix(kFresh, NextSerial());
     saved->region = region;
     // The tiles the region touches, each once, in order: a tile row's tiles are collected from the
@@ -793,7 +795,9 @@ std::shared_ptr<const SavedPixels> Surface::save(const Region& region, std::uint
 
 bool Surface::restore(const std::shared_ptr<const SavedPixels>& saved) {
     writeGathered();
-    if (!saved || saved->surfaceId != id_) return false;
+    if (!saved ||
+        (saved->surfaceId != id_ && (saved->surfaceWidth != width_ || saved->surfaceHeight != height_)))
+        return false;
     if (!tracking()) track();
     std::uint64_t whole = Mix(kWholeCopy, saved->content);
     std::uint64_t partKey = Mix(kPartCopy, saved->content);

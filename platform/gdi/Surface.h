@@ -56,10 +56,11 @@ struct TileBox {
 // Pixels of a region saved from a surface; immutable, shared by the copies that wait for it.
 struct SavedPixels {
     std::uint64_t surfaceId = 0;
-    std::uint64_t content = 0;             // equal for saves of equal pixels
-    Region region;                         // surface pixels
-    std::vector<std::uint32_t> pixels;     // the region's rectangles, row by row
-    std::vector<std::uint32_t> bandStart;  // index in pixels of each band's first row
+    int surfaceWidth = 0, surfaceHeight = 0;  // the size of that surface, whose tiles they name
+    std::uint64_t content = 0;                // equal for saves of equal pixels
+    Region region;                            // surface pixels
+    std::vector<std::uint32_t> pixels;        // the region's rectangles, row by row
+    std::vector<std::uint32_t> bandStart;     // index in pixels of each band's first row
     struct TilePart {
         std::uint32_t tile;
         bool whole;               // the region covers the tile
@@ -190,7 +191,9 @@ public:
     // gave it, so a copy-back and the paint itself name their pixels alike.
     std::shared_ptr<const SavedPixels> save(const Region& region, std::uint64_t content,
                                             const TagMark* before = nullptr) const;
-    // Puts saved pixels back; false (nothing done) when they come from another surface.
+    // Puts saved pixels back; false (nothing done) when they come from a surface of another size.
+    // Those of another surface of this size lie on the same tiles: a sheet opened again puts back
+    // what the controls of the sheet before it painted.
     bool restore(const std::shared_ptr<const SavedPixels>& saved);
 
 private:

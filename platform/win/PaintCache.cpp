@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Hash64.h"
 #include "platform/win/WinInternal.h"
 
 namespace plat {
@@ -21,6 +22,64 @@ size_t& HeldBytes() {
 PaintCacheCounts& Counts() {
     static PaintCacheCounts counts;
     return counts;
+}
+
+// Paints kept beyond the window that made them: a sheet opened again makes new controls, which
+// mostly paint what those of the sheet before them painted, in the same place. They are found by
+// what decides their pixels (the look, the signature, the frame's look) and their window class; the
+// pixels are put back on the new sheet's surface, which has the size of the last one. The oldest go
+// first, and what they hold is bounded.
+struct SharedPaint {
+    std::uint64_t key = 0;
+    std::shared_ptr<PaintMemo> memo;
+};
+constexpr size_t kSharedPaints = 64;
+constexpr size_t kSharedBytes = 1u << 20;
+
+std::vector<SharedPaint>& SharedPaints() {
+    static std::vector<SharedPaint> paints;
+    return paints;
+}
+
+enum : char { kByLook = 'L', kBySignature = 'S', kFrame = 'F' };
+
+std::uint64_t SharedKey(const Window& w, char kind, std::uint64_t key) {
+    Hash64 h(static_cast<std::uint64_t>(kind));
+    h.mixBytes(w.className.data(), w.className.size()).mix(key);
+    return h.value();
+}
+
+void Share(std::uint64_t key, const std::shared_ptr<PaintMemo>& memo) {
+    std::vector<SharedPaint>& paints = SharedPaints();
+    std::erase_if(paints, [&](const SharedPaint& p) { return p.key == key; });
+    paints.push_back({key, memo});
+    size_t bytes = 0;
+    for (const SharedPaint& p : paints)
+        bytes += p.memo->bytes;
+    while (paints.size() > kSharedPaints || bytes > kSharedBytes) {
+        bytes -= paints.front().memo->bytes;
+        paints.erase(paints.begin());
+    }
+}
+
+// Puts back on `w`'s surface the pixels of a paint shared under `key`; the window keeps them as its
+// own last paint.
+bool RestoreShared(Window* w, std::uint64_t key, std::shared_ptr<PaintMemo>& slot) {
+    const std::vector<SharedPaint>& paints = SharedPaints();
+    auto found =
+        std::find_if(paints.rbegin(), paints.rend(), [&](const SharedPaint& p) { return p.key == key; });
+    if (found == paints.rend() || !found->memo->pixels) return false;
+    const PaintMemo& shared = *found->memo;
+    if (!w->topLevel()->surface->restore(shared.pixels)) return false;
+    auto memo = std::make_shared<PaintMemo>();
+    memo->signature = shared.signature;
+    memo->look = shared.look;
+    memo->pixels = shared.pixels;
+    memo->bytes = shared.bytes;  // counted again: the shared paint may outlive it
+    memo->hits = 1;
+    HeldBytes() += memo->bytes;
+    slot = std::move(memo);
+    return true;
 }
 
 // The paint being signed or captured: BeginPaint of that window hands its probe to the context.
@@ -61,9 +120,10 @@ bool Cacheable(Window* w) {
     return w && w->isChild() && !ActiveRecorder() && PaintIsSelfContained(*w) && w->topLevel()->surface;
 }
 
-// The pixels `capture` saw set, kept in `slot` under `signature`, within the budget.
+// The pixels `capture` saw set, kept in `slot` under `signature`, within the budget, and shared
+// under `sharedKey` (0: not shared).
 void Keep(Window* w, std::shared_ptr<PaintMemo>& slot, std::uint64_t signature, PaintProbe& capture,
-          int ownPaints, const Surface::TagMark& before) {
+          int ownPaints, const Surface::TagMark& before, std::uint64_t sharedKey) {
     const Region& drawn = capture.drawn();
     size_t bytes = 0;
     drawn.forEachRect([&](int l, int t, int r, int b) { bytes += 4 * size_t(r - l) * size_t(b - t); });
@@ -76,6 +136,7 @@ void Keep(Window* w, std::shared_ptr<PaintMemo>& slot, std::uint64_t signature, 
     memo->bytes = bytes;
     memo->ownPaints = ownPaints;
     HeldBytes() += bytes;
+    if (sharedKey != 0) Share(sharedKey, memo);
     slot = std::move(memo);
 }
 
@@ -138,6 +199,22 @@ LRESULT PaintThroughCache(HWND hwnd, PaintCall<LRESULT> paint, bool describes) {
         if (memo->pixels) Forget(*memo);
         return paint();
     }
+    // A new control most likely draws what one of a sheet before it drew in its place: its look, or
+    // a signing run, finds out.
+    if (!memo) {
+        PaintProbe probe(describes ? PaintProbe::Mode::Describe : PaintProbe::Mode::Sign);
+        result = RunWatched(w, probe, paint);
+        if (w->destroyed || !probe.used()) return result;
+        const std::uint64_t key =
+            describes ? (probe.lookKey() ? SharedKey(*w, kByLook, probe.lookKey()) : 0)
+                      : (probe.cacheable() ? SharedKey(*w, kBySignature, probe.signature()) : 0);
+        if (key != 0 && RestoreShared(w, key, w->paintMemo)) {
+            w->needsPaint = false;
+            w->needsErase = false;
+            ++Counts().copies;
+            return result;
+        }
+    }
     // A control painted over by its parent most likely draws what it drew before: its look, or a
     // signing run, finds out.
     if (!own && memo && memo->pixels) {
@@ -164,9 +241,12 @@ LRESULT PaintThroughCache(HWND hwnd, PaintCall<LRESULT> paint, bool describes) {
     const Surface::TagMark before = MarkBefore(w);
     result = RunWatched(w, capture, paint);
     if (w->destroyed) return result;
-    if (capture.used() && capture.cacheable())
-        Keep(w, w->paintMemo, capture.signature(), capture, ownPaints, before);
-    else
+    if (capture.used() && capture.cacheable()) {
+        const std::uint64_t sharedKey = describes && capture.lookKey() != 0
+                                            ? SharedKey(*w, kByLook, capture.lookKey())
+                                            : SharedKey(*w, kBySignature, capture.signature());
+        Keep(w, w->paintMemo, capture.signature(), capture, ownPaints, before, sharedKey);
+    } else
         w->paintMemo.reset();
     return result;
 }
@@ -184,14 +264,17 @@ std::uint64_t FrameLook(Window* w, std::uint64_t key) {
                 std::min<LONG>(clip.right, surface.width()), std::min<LONG>(clip.bottom, surface.height())};
     if (clip.left >= clip.right || clip.top >= clip.bottom) clip = RECT{};
     Hash64 look(key);
-    look.mix(SysColorChanges()).mix(surface.id()).mix2(std::uint32_t(origin.x), std::uint32_t(origin.y));
+    look.mix(SysColorChanges()).mix2(std::uint32_t(surface.width()), std::uint32_t(surface.height()));
+    look.mix2(std::uint32_t(origin.x), std::uint32_t(origin.y));
     look.mixRect(clip).mix(reinterpret_cast<std::uintptr_t>(w->font));
     return look.value();
 }
 
 bool RestoreFrame(Window* w, std::uint64_t look) {
+    if (look == 0) return false;
     PaintMemo* memo = w->frameMemo.get();
-    return look != 0 && memo && memo->look == look && w->topLevel()->surface->restore(memo->pixels);
+    if (!memo) return RestoreShared(w, SharedKey(*w, kFrame, look), w->frameMemo);
+    return memo->look == look && w->topLevel()->surface->restore(memo->pixels);
 }
 
 void PaintFrameThroughCache(Window* w, HDC dc, std::uint64_t look, PaintCall<void> draw) {
@@ -206,7 +289,7 @@ void PaintFrameThroughCache(Window* w, HDC dc, std::uint64_t look, PaintCall<voi
     draw();
     SetPaintProbe(dc, nullptr);
     if (capture.cacheable()) {
-        Keep(w, w->frameMemo, capture.signature(), capture, 0, before);
+        Keep(w, w->frameMemo, capture.signature(), capture, 0, before, SharedKey(*w, kFrame, look));
         if (w->frameMemo) w->frameMemo->look = look;
     } else {
         w->frameMemo.reset();

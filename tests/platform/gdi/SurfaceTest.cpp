@@ -336,8 +336,15 @@ TEST(SurfaceTiles, ARepaintThatRebuildsWhatIsThereWritesNoPixel) {
     erase();
     surface.settle();
     EXPECT_EQ(raw[15 * stride + 20], face);
+    // Another surface of this size (a sheet opened again) gets the pixels on the same tiles; one of
+    // another size does not.
     Surface other(64, 48);
-    EXPECT_FALSE(other.restore(saved));  // pixels of another surface are not put back
+    ASSERT_TRUE(other.restore(saved));
+    EXPECT_EQ(other.pixel(20, 15), Colour(field));
+    EXPECT_EQ(other.pixel(20, 28), RGB(0x80, 0x80, 0x80));
+    EXPECT_EQ(other.pixel(5, 5), RGB(255, 255, 255));  // outside the saved pixels: as it was
+    Surface narrower(48, 48);
+    EXPECT_FALSE(narrower.restore(saved));
 }
 
 // Small rectangles of the colour a tile is waiting to be filled with are written at once when the
