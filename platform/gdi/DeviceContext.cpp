@@ -386,6 +386,10 @@ std::uint64_t Pack(std::int64_t a, std::int64_t b) {
     return (std::uint64_t(std::uint32_t(a)) << 32) | std::uint32_t(b);
 }
 
+std::uint64_t SizeKey(const Surface* s) {
+    return s ? Pack(s->width(), s->height()) : 0;
+}
+
 }  // namespace
 
 void MixDrawingState(HDC dc, HBRUSH brush, Hash64& into) {
@@ -401,9 +405,8 @@ void MixDrawingState(HDC dc, HBRUSH brush, Hash64& into) {
     // The surface counts by its size: pixels saved from one can be put back on another of that size.
     const BrushData* answered = Find<BrushData>(brush);
     const DrawingState state{
-        {SysColorChanges(), d->surface() ? Pack(d->surface()->width(), d->surface()->height()) : 0,
-         Pack(d->origin().x, d->origin().y), d->clipHash(), Pack(s.textColor, s.bkColor),
-         Pack(s.bkMode, s.polyFillMode), Pack(s.viewportOrg.x, s.viewportOrg.y),
+        {SysColorChanges(), SizeKey(d->surface()), Pack(d->origin().x, d->origin().y), d->clipHash(),
+         Pack(s.textColor, s.bkColor), Pack(s.bkMode, s.polyFillMode), Pack(s.viewportOrg.x, s.viewportOrg.y),
          Pack(s.position.x, s.position.y), reinterpret_cast<std::uintptr_t>(s.font),
          reinterpret_cast<std::uintptr_t>(s.pen), reinterpret_cast<std::uintptr_t>(s.brush),
          answered ? 1u : 0u, answered ? Pack(answered->style, answered->color) : 0,
