@@ -146,6 +146,8 @@ LRESULT ColouringGalleryProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
     return GalleryDialogProc(dlg, msg, wp, lp);
 }
 
+std::vector<COLORREF> PixelsOf(HWND dlg);
+
 // The pixels of `dlg` after its whole client area is painted again; `recording`: with a listening
 // recorder, which makes every control paint for real.
 std::vector<COLORREF> Repainted(HWND dlg, bool recording) {
@@ -154,6 +156,11 @@ std::vector<COLORREF> Repainted(HWND dlg, bool recording) {
     InvalidateRect(dlg, nullptr, TRUE);
     plat::PumpPending();
     plat::SetActiveRecorder(nullptr);
+    return PixelsOf(dlg);
+}
+
+// What the screen shows of `dlg` now.
+std::vector<COLORREF> PixelsOf(HWND dlg) {
     const plat::Surface& screen = plat::Screen::instance().compose();
     RECT r;
     GetWindowRect(dlg, &r);
@@ -273,6 +280,69 @@ TEST(PaintCache, OnlyWhatChangedPaintsAgain) {
     g.repainted();
     after = plat::PaintCacheCount();
     EXPECT_EQ(after.paints - before.paints - (after.copies - before.copies), 2u);
+}
+
+// A page opened again makes new controls. Where nothing changed, their first paint puts back what
+// the controls of the page before them painted; what changed paints. Either way the page looks as
+// if every control had painted.
+TEST(PaintCache, APageOpenedAgainPutsBackWhatThePageBeforeItPainted) {
+    const COLORREF textColour = GetSysColor(COLOR_BTNTEXT);
+    struct Case {
+        const char* change;
+        std::function<void(HWND)> make;  // before the page's first paint
+        bool allByCopy;
+    };
+    const Case cases[] = {
+        {"nothing", [](HWND) {}, true},
+        {"a new label", [](HWND dlg) { SetDlgItemTextA(dlg, kGalleryCheckBackground, "背景色(&B)"); }, false},
+        {"a disabled field", [](HWND dlg) { EnableWindow(GetDlgItem(dlg, kGalleryEdit), FALSE); }, false},
+        {"the parent's colour", [](HWND) { g_redLabel = true; }, false},
+        {"a system colour", [](HWND) { plat::SetSysColor(COLOR_BTNTEXT, RGB(0, 0, 128)); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Gallery before;
+        before.repainted();
+        DestroyWindow(before.dlg);
+        plat::PumpPending();
+
+        DialogTemplate t = GalleryTemplate();
+        HWND dlg = CreateDialogIndirectParamA(nullptr, &t, nullptr, ColouringGalleryProc, 0);
+        ASSERT_NE(dlg, nullptr);
+        c.make(dlg);
+        const plat::PaintCacheCounts start = plat::PaintCacheCount();
+        ShowWindow(dlg, SW_SHOW);
+        plat::PumpPending();
+        const plat::PaintCacheCounts end = plat::PaintCacheCount();
+        const size_t paints = end.paints - start.paints, copies = end.copies - start.copies;
+        EXPECT_GT(paints, 10u);
+        if (c.allByCopy)
+            EXPECT_EQ(copies, paints);
+        else
+            EXPECT_LT(copies, paints);
+        const std::vector<COLORREF> shown = PixelsOf(dlg);
+        EXPECT_TRUE(shown == Repainted(dlg, true));
+        DestroyWindow(dlg);
+        plat::SetSysColor(COLOR_BTNTEXT, textColour);
+    }
+}
+
+// Paints kept beyond their windows are bounded: pages with ever new labels, opened and closed,
+// leave no more than the bound behind.
+TEST(PaintCache, PaintsKeptBeyondTheirWindowsStayWithinTheirBound) {
+    ScreenReset reset;
+    for (int i = 0; i < 150; ++i) {
+        DialogTemplate t = GalleryTemplate();
+        t.style |= WS_VISIBLE;
+        HWND dlg = CreateDialogIndirectParamA(nullptr, &t, nullptr, GalleryDialogProc, 0);
+        ASSERT_NE(dlg, nullptr);
+        for (int id : {kGalleryCheckBorder, kGalleryCheckBackground, kGalleryEdit})
+            SetDlgItemTextA(dlg, id, ("第" + std::to_string(i) + "项").c_str());
+        plat::PumpPending();
+        DestroyWindow(dlg);
+        plat::PumpPending();
+    }
+    EXPECT_LE(plat::PaintCacheBytes(), size_t{1} << 20);
 }
 
 // Controls repainted by copy still ask their parent for colours, once each, as when they paint.
