@@ -82,6 +82,21 @@ bool RestoreShared(Window* w, std::uint64_t key, std::shared_ptr<PaintMemo>& slo
     return true;
 }
 
+// Puts back the pixels of a shared paint of what `probe` found `w` to show: its look (describing) or
+// its signature. What BeginPaint and EndPaint would have done besides drawing is done.
+bool PutBackShared(Window* w, const PaintProbe& probe) {
+    std::uint64_t key = 0;
+    if (probe.describing())
+        key = probe.lookKey() ? SharedKey(*w, kByLook, probe.lookKey()) : 0;
+    else
+        key = probe.cacheable() ? SharedKey(*w, kBySignature, probe.signature()) : 0;
+    if (key == 0 || !RestoreShared(w, key, w->paintMemo)) return false;
+    w->needsPaint = false;
+    w->needsErase = false;
+    ++Counts().copies;
+    return true;
+}
+
 // The paint being signed or captured: BeginPaint of that window hands its probe to the context.
 struct ProbeRun {
     Window* window = nullptr;
@@ -120,6 +135,12 @@ bool Cacheable(Window* w) {
     return w && w->isChild() && !ActiveRecorder() && PaintIsSelfContained(*w) && w->topLevel()->surface;
 }
 
+// A paint whose pixels are not kept leaves a memo without them: the control's next paint then
+// paints at once, without looking for a paint of another window first.
+void Unkept(std::shared_ptr<PaintMemo>& slot) {
+    slot = std::make_shared<PaintMemo>();
+}
+
 // The pixels `capture` saw set, kept in `slot` under `signature`, within the budget, and shared
 // under `sharedKey` (0: not shared).
 void Keep(Window* w, std::shared_ptr<PaintMemo>& slot, std::uint64_t signature, PaintProbe& capture,
@@ -128,7 +149,10 @@ void Keep(Window* w, std::shared_ptr<PaintMemo>& slot, std::uint64_t signature, 
     size_t bytes = 0;
     drawn.forEachRect([&](int l, int t, int r, int b) { bytes += 4 * size_t(r - l) * size_t(b - t); });
     slot.reset();
-    if (bytes == 0 || HeldBytes() + bytes > kBudgetBytes) return;
+    if (bytes == 0 || HeldBytes() + bytes > kBudgetBytes) {
+        Unkept(slot);
+        return;
+    }
     auto memo = std::make_shared<PaintMemo>();
     memo->signature = signature;
     memo->look = capture.lookKey();
@@ -205,15 +229,7 @@ LRESULT PaintThroughCache(HWND hwnd, PaintCall<LRESULT> paint, bool describes) {
         PaintProbe probe(describes ? PaintProbe::Mode::Describe : PaintProbe::Mode::Sign);
         result = RunWatched(w, probe, paint);
         if (w->destroyed || !probe.used()) return result;
-        const std::uint64_t key =
-            describes ? (probe.lookKey() ? SharedKey(*w, kByLook, probe.lookKey()) : 0)
-                      : (probe.cacheable() ? SharedKey(*w, kBySignature, probe.signature()) : 0);
-        if (key != 0 && RestoreShared(w, key, w->paintMemo)) {
-            w->needsPaint = false;
-            w->needsErase = false;
-            ++Counts().copies;
-            return result;
-        }
+        if (PutBackShared(w, probe)) return result;
     }
     // A control painted over by its parent most likely draws what it drew before: its look, or a
     // signing run, finds out.
@@ -234,6 +250,9 @@ LRESULT PaintThroughCache(HWND hwnd, PaintCall<LRESULT> paint, bool describes) {
             ++Counts().copies;
             return result;
         }
+        // A look it showed before the last one (a tab strip's other tab), or that another window
+        // showed in its place.
+        if (!same && PutBackShared(w, probe)) return result;
     }
 
     const int ownPaints = own && memo ? memo->ownPaints + 1 : 0;
@@ -246,8 +265,9 @@ LRESULT PaintThroughCache(HWND hwnd, PaintCall<LRESULT> paint, bool describes) {
                                             ? SharedKey(*w, kByLook, capture.lookKey())
                                             : SharedKey(*w, kBySignature, capture.signature());
         Keep(w, w->paintMemo, capture.signature(), capture, ownPaints, before, sharedKey);
-    } else
-        w->paintMemo.reset();
+    } else {
+        Unkept(w->paintMemo);
+    }
     return result;
 }
 
@@ -292,7 +312,7 @@ void PaintFrameThroughCache(Window* w, HDC dc, std::uint64_t look, PaintCall<voi
         Keep(w, w->frameMemo, capture.signature(), capture, 0, before, SharedKey(*w, kFrame, look));
         if (w->frameMemo) w->frameMemo->look = look;
     } else {
-        w->frameMemo.reset();
+        Unkept(w->frameMemo);
     }
 }
 
