@@ -298,6 +298,15 @@ TEST(PaintCache, APageOpenedAgainPutsBackWhatThePageBeforeItPainted) {
         {"a disabled field", [](HWND dlg) { EnableWindow(GetDlgItem(dlg, kGalleryEdit), FALSE); }, false},
         {"the parent's colour", [](HWND) { g_redLabel = true; }, false},
         {"a system colour", [](HWND) { plat::SetSysColor(COLOR_BTNTEXT, RGB(0, 0, 128)); }, false},
+        // A surface of another size: nothing of the page before can be put back on it.
+        {"a larger page",
+         [](HWND dlg) {
+             RECT r;
+             GetWindowRect(dlg, &r);
+             SetWindowPos(dlg, nullptr, 0, 0, r.right - r.left + 24, r.bottom - r.top + 16,
+                          SWP_NOMOVE | SWP_NOZORDER);
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
