@@ -254,6 +254,14 @@ LRESULT PaintThroughCache(HWND hwnd, PaintCall<LRESULT> paint, bool describes) {
         // showed in its place.
         if (!same && PutBackShared(w, probe)) return result;
     }
+    // A control that changed (a button pressed, a field given the focus) may show a look seen
+    // before; making its look costs little.
+    if (own && memo && describes) {
+        PaintProbe probe(PaintProbe::Mode::Describe);
+        result = RunWatched(w, probe, paint);
+        if (w->destroyed || !probe.used()) return result;
+        if (PutBackShared(w, probe)) return result;
+    }
 
     const int ownPaints = own && memo ? memo->ownPaints + 1 : 0;
     PaintProbe capture(PaintProbe::Mode::Capture);

@@ -336,6 +336,26 @@ TEST(PaintCache, APageOpenedAgainPutsBackWhatThePageBeforeItPainted) {
     }
 }
 
+// A control that changes itself back to a look it showed before (the focus going to a button and
+// away again, a page repainting in between) is put back by copy, and looks as if it had painted.
+TEST(PaintCache, AControlBackToALookSeenBeforeIsPutBackByCopy) {
+    Gallery g;
+    g.repainted();
+    HWND ok = GetDlgItem(g.dlg, IDOK), edit = GetDlgItem(g.dlg, kGalleryEdit);
+    for (HWND w : {ok, edit}) {  // each with the focus and without it
+        SetFocus(w);
+        plat::PumpPending();
+        g.repainted();
+    }
+    const plat::PaintCacheCounts before = plat::PaintCacheCount();
+    SetFocus(ok);
+    plat::PumpPending();
+    const plat::PaintCacheCounts after = plat::PaintCacheCount();
+    EXPECT_GT(after.copies - before.copies, 0u);
+    const std::vector<COLORREF> shown = PixelsOf(g.dlg);
+    EXPECT_TRUE(shown == Repainted(g.dlg, true));
+}
+
 // Paints kept beyond their windows are bounded: pages with ever new labels, opened and closed,
 // leave no more than the bound behind.
 TEST(PaintCache, PaintsKeptBeyondTheirWindowsStayWithinTheirBound) {
