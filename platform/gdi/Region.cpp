@@ -109,21 +109,6 @@ Scratch& Buffers() {
     return scratch;
 }
 
-// An edge of a polygon, with what every row asks of it worked out once.
-struct Edge {
-    Edge(double x0, double y0, double x1, double y1, int dir)
-        : x0(x0),
-          y0(y0),
-          dx(x1 - x0),
-          dy(y1 - y0),
-          top(std::min(y0, y1)),
-          bottom(std::max(y0, y1)),
-          dir(dir) {}
-    double x0, y0, dx, dy, top, bottom;
-    int dir;
-    double xAt(double y) const { return x0 + (y - y0) * dx / dy; }
-};
-
 }  // namespace
 
 // ---- building --------------------------------------------------------------------------------
@@ -196,37 +181,87 @@ Region Region::rect(int left, int top, int right, int bottom) {
     return r;
 }
 
-bool EllipseRow(int left, int top, int right, int bottom, int y, Region::Span* span) {
-    double l = std::min(left, right), rt = std::max(left, right);
-    double t = std::min(top, bottom), b = std::max(top, bottom);
-    double cx = (l + rt) / 2, cy = (t + b) / 2, rx = (rt - l) / 2, ry = (b - t) / 2;
-    if (rx <= 0 || ry <= 0 || y < t || y >= b) return false;
-    double dy = (y + 0.5 - cy) / ry;
-    if (dy * dy >= 1) return false;
-    double half = rx * std::sqrt(1 - dy * dy);
-    // Pixel centres strictly inside: x + 0.5 in (cx - half, cx + half).
-    span->x0 = ClampReal(std::floor(cx - half - 0.5) + 1);
-    span->x1 = ClampReal(std::ceil(cx + half - 0.5));
-    return span->x0 < span->x1;
-}
-
 Region Region::ellipse(int left, int top, int right, int bottom) {
     if (left == right || top == bottom) return Region();
     Builder& builder = Buffers().builder;
+    const EllipseRows rows(left, top, right, bottom);
     int yEnd = ClampReal(std::max(top, bottom));
     for (int y = ClampReal(std::min(top, bottom)); y < yEnd; ++y) {
         Span s{};
-        if (EllipseRow(left, top, right, bottom, y, &s)) builder.sortedBand(y, y + 1, {&s, 1});
+        if (rows.row(y, &s)) builder.sortedBand(y, y + 1, {&s, 1});
     }
     return builder.finish();
 }
 
 // ---- polygons --------------------------------------------------------------------------------
 
+namespace {
+
+// Coordinates up to this size let an edge's crossings be stepped exactly in whole numbers.
+constexpr LONG kExactLimit = 1 << 20;
+
+bool Small(const POINT& p) {
+    return p.x >= -kExactLimit && p.x <= kExactLimit && p.y >= -kExactLimit && p.y <= kExactLimit;
+}
+
+}  // namespace
+
+// An edge of a polygon crossing the pixel centres of rows [top, bottom). A row's crossing is kept
+// as the first pixel whose centre lies at or right of the edge: ceil(x - 0.5) at the row's centre.
+// Edges of coordinates that are not huge step it row by row as a quotient and remainder, exactly;
+// with coordinates held to them, the doubles of the others give the same whole numbers.
+struct PolygonScanner::Edge {
+    Edge(const POINT& a, const POINT& b)
+        : top(std::min(a.y, b.y)),
+          bottom(std::max(a.y, b.y)),
+          dir(b.y > a.y ? 1 : -1),
+          exact(Small(a) && Small(b)),
+          x0(a.x),
+          y0(a.y),
+          dx(double(b.x) - a.x),
+          dy(double(b.y) - a.y) {
+        const POINT& t = a.y < b.y ? a : b;
+        const POINT& u = a.y < b.y ? b : a;
+        xt = t.x;
+        yt = t.y;
+        twoDx = 2 * (std::int64_t(u.x) - t.x);
+        d = 2 * (std::int64_t(u.y) - t.y);
+    }
+
+    // Starts the stepping at row y, the first the edge is used in.
+    void start(int y) {
+        if (!exact) return;
+        // (x - 0.5) at the row's centre is n / d.
+        const std::int64_t n = (2 * xt - 1) * (d / 2) + (2 * std::int64_t(y) + 1 - 2 * yt) * (twoDx / 2);
+        c = n >= 0 ? (n + d - 1) / d : -(-n / d);
+        r = c * d - n;
+        stepQ = twoDx >= 0 ? twoDx / d : -((-twoDx + d - 1) / d);
+        stepR = twoDx - stepQ * d;
+    }
+    // The crossing of row y, then steps to the next row.
+    int crossing(int y) {
+        if (!exact) return ClampReal(std::ceil(x0 + (y + 0.5 - y0) * dx / dy - 0.5));
+        const int at = Clamp(c);
+        c += stepQ;
+        r -= stepR;
+        if (r < 0) {
+            r += d;
+            ++c;
+        }
+        return at;
+    }
+
+    int top, bottom, dir;
+    bool exact;
+    double x0, y0, dx, dy;          // as given, for the others
+    std::int64_t xt, yt, twoDx, d;  // the top end, twice the width and twice the height
+    std::int64_t c = 0, r = 0, stepQ = 0, stepR = 0;
+};
+
 struct PolygonScanner::Scratch {
     std::vector<Edge> edges;
-    std::vector<const Edge*> active;
-    std::vector<std::pair<double, int>> crossings;
+    std::vector<Edge*> active;
+    std::vector<Crossing> crossings;
     std::vector<Region::Span> spans;
 
     static Scratch& get() {
@@ -240,60 +275,65 @@ PolygonScanner::PolygonScanner(const POINT* points, int count, int fillMode, con
     s_.edges.clear();
     s_.active.clear();
     if (!points || count < 3) return;
-    double minY = 1e300, maxY = -1e300;
+    LONG minY = points[0].y, maxY = points[0].y;
     for (int i = 0; i < count; ++i) {
         const POINT& a = points[i];
         const POINT& b = points[(i + 1) % count];
-        minY = std::min(minY, double(a.y));
-        maxY = std::max(maxY, double(a.y));
-        if (a.y == b.y) continue;
-        s_.edges.emplace_back(double(a.x), double(a.y), double(b.x), double(b.y), b.y > a.y ? 1 : -1);
+        minY = std::min(minY, a.y);
+        maxY = std::max(maxY, a.y);
+        if (a.y != b.y) s_.edges.emplace_back(a, b);
     }
     std::sort(s_.edges.begin(), s_.edges.end(), [](const Edge& e, const Edge& f) { return e.top < f.top; });
-    y_ = std::max({ClampReal(std::floor(minY)), Clamp(rows.top), -Region::kLimit});
-    yEnd_ = std::min({ClampReal(std::ceil(maxY)), Clamp(rows.bottom), Region::kLimit});
+    // A row has at most one crossing per edge and one span per two crossings: sized once here, the
+    // rows write them without growing.
+    s_.crossings.resize(s_.edges.size());
+    s_.spans.resize(s_.edges.size() / 2 + 1);
+    y_ = std::max({Clamp(minY), Clamp(rows.top), -Region::kLimit});
+    yEnd_ = std::min({Clamp(maxY), Clamp(rows.bottom), Region::kLimit});
 }
 
 bool PolygonScanner::next(int* y, std::span<const Region::Span>* spans) {
+    Crossing* const crossings = s_.crossings.data();
+    Region::Span* const out = s_.spans.data();
     for (; y_ < yEnd_; ++y_) {
-        double py = y_ + 0.5;
-        while (nextEdge_ < s_.edges.size() && s_.edges[nextEdge_].top <= py)
-            s_.active.push_back(&s_.edges[nextEdge_++]);
+        while (nextEdge_ < s_.edges.size() && s_.edges[nextEdge_].top <= y_) {
+            Edge& e = s_.edges[nextEdge_++];
+            e.start(y_);
+            s_.active.push_back(&e);
+        }
         // Ended edges go and the crossings are made in one pass. A row has few crossings, mostly in
-        // the order of the row before: an insertion sort as they come is cheaper than a sort.
-        s_.crossings.clear();
-        size_t kept = 0;
-        for (const Edge* e : s_.active) {
-            if (e->bottom <= py) continue;
+        // the order of the row before: an insertion sort as they come is cheaper than a sort. Among
+        // equal crossings the order does not matter: the spans between them are empty.
+        size_t count = 0, kept = 0;
+        for (Edge* e : s_.active) {
+            if (e->bottom <= y_) continue;
             s_.active[kept++] = e;
-            const std::pair<double, int> c{e->xAt(py), e->dir};
-            s_.crossings.push_back(c);
-            size_t k = s_.crossings.size() - 1;
-            for (; k > 0 && c < s_.crossings[k - 1]; --k)
-                s_.crossings[k] = s_.crossings[k - 1];
-            s_.crossings[k] = c;
+            const Crossing c{e->crossing(y_), e->dir};
+            size_t k = count++;
+            for (; k > 0 && c.x < crossings[k - 1].x; --k)
+                crossings[k] = crossings[k - 1];
+            crossings[k] = c;
         }
         s_.active.resize(kept);
-        s_.spans.clear();
+        size_t made = 0;
         int winding = 0;
-        for (size_t k = 0; k + 1 < s_.crossings.size(); ++k) {
-            winding += fillMode_ == WINDING ? s_.crossings[k].second : 1;
+        for (size_t k = 0; k + 1 < count; ++k) {
+            winding += fillMode_ == WINDING ? crossings[k].dir : 1;
             bool inside = fillMode_ == WINDING ? winding != 0 : (winding & 1) != 0;
             // Pixel centres in [xa, xb): a centre on the left edge is in, on the right edge out.
             if (!inside) continue;
-            const Region::Span span{ClampReal(std::ceil(s_.crossings[k].first - 0.5)),
-                                    ClampReal(std::ceil(s_.crossings[k + 1].first - 0.5))};
+            const Region::Span span{crossings[k].x, crossings[k + 1].x};
             // The crossings are sorted, so the spans come sorted: joined to the last where they
             // touch it, empty ones left out.
             if (span.x0 >= span.x1) continue;
-            if (!s_.spans.empty() && span.x0 <= s_.spans.back().x1)
-                s_.spans.back().x1 = std::max(s_.spans.back().x1, span.x1);
+            if (made > 0 && span.x0 <= out[made - 1].x1)
+                out[made - 1].x1 = std::max(out[made - 1].x1, span.x1);
             else
-                s_.spans.push_back(span);
+                out[made++] = span;
         }
-        if (s_.spans.empty()) continue;
+        if (made == 0) continue;
         *y = y_++;
-        *spans = s_.spans;
+        *spans = {out, made};
         return true;
     }
     return false;

@@ -7,6 +7,8 @@
 // (clips, fills) is kept inline and costs no allocation; other regions cost two.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -22,7 +24,7 @@ public:
         bool operator==(const Span&) const = default;
     };
     struct Band {
-        int y0, y1;  // [y0, y1)
+        int y0, y1;                  // [y0, y1)
         std::uint32_t first, count;  // its spans: sorted, disjoint and not touching
     };
 
@@ -105,6 +107,10 @@ public:
     bool next(int* y, std::span<const Region::Span>* spans);
 
 private:
+    struct Edge;
+    struct Crossing {
+        int x, dir;
+    };
     struct Scratch;
     Scratch& s_;
     int fillMode_;
@@ -112,8 +118,42 @@ private:
     size_t nextEdge_ = 0;
 };
 
-// The span of row `y` of the ellipse filling [left, right) x [top, bottom) as Region::ellipse has
-// it; false when the row has no pixels.
-bool EllipseRow(int left, int top, int right, int bottom, int y, Region::Span* span);
+// The rows of the ellipse filling [left, right) x [top, bottom) as Region::ellipse has them, with
+// what does not change from row to row worked out once for the box.
+class EllipseRows {
+public:
+    EllipseRows(int left, int top, int right, int bottom)
+        : l_(std::min(left, right)),
+          rt_(std::max(left, right)),
+          t_(std::min(top, bottom)),
+          b_(std::max(top, bottom)),
+          cx_((l_ + rt_) / 2),
+          cy_((t_ + b_) / 2),
+          rx_((rt_ - l_) / 2),
+          ry_((b_ - t_) / 2),
+          none_(!(rx_ > 0 && ry_ > 0)) {}
+
+    // The span of row `y`; false when the row has no pixels.
+    bool row(int y, Region::Span* span) const {
+        if (none_ || y < t_ || y >= b_) return false;
+        double dy = (y + 0.5 - cy_) / ry_;
+        if (dy * dy >= 1) return false;
+        double half = rx_ * std::sqrt(1 - dy * dy);
+        // Pixel centres strictly inside: x + 0.5 in (cx - half, cx + half).
+        span->x0 = Clamped(std::floor(cx_ - half - 0.5) + 1);
+        span->x1 = Clamped(std::ceil(cx_ + half - 0.5));
+        return span->x0 < span->x1;
+    }
+
+private:
+    static int Clamped(double v) {
+        if (!(v > -Region::kLimit)) return -Region::kLimit;  // also catches NaN
+        if (v > Region::kLimit) return Region::kLimit;
+        return static_cast<int>(v);
+    }
+
+    double l_, rt_, t_, b_, cx_, cy_, rx_, ry_;
+    bool none_;
+};
 
 }  // namespace plat

@@ -66,9 +66,10 @@ void FillEllipse(DcObject& dc, const RECT& box, const BrushData& brush) {
     SpanFill fill(dc, brush);
     fill.describe(Hash64('e').mixRect(box).value());
     auto [y0, y1] = RowsInClip(dc, std::min(box.top, box.bottom), std::max(box.top, box.bottom));
+    const plat::EllipseRows rows(box.left, box.top, box.right, box.bottom);
     Region::Span s{};
     for (int y = y0; y < y1; ++y)
-        if (EllipseRow(box.left, box.top, box.right, box.bottom, y, &s)) fill.add(s.x0, y, s.x1, y + 1);
+        if (rows.row(y, &s)) fill.add(s.x0, y, s.x1, y + 1);
 }
 
 // Fills a polygon (surface pixels) row by row, as Region::polygon covers it.
@@ -114,9 +115,8 @@ void OutlinedEllipse(DcObject& dc, const RECT& box, const BrushData& brush, COLO
     SpanFill inner(dc, brush), rim(dc, BrushData{BS_SOLID, penColor, 0});
     inner.describe(Hash64('i').mixRect(box).value());
     rim.describe(Hash64('r').mixRect(box).value());
-    auto row = [&](int y, Region::Span* s) {
-        return EllipseRow(box.left, box.top, box.right, box.bottom, y, s);
-    };
+    const plat::EllipseRows rows(box.left, box.top, box.right, box.bottom);
+    auto row = [&](int y, Region::Span* s) { return rows.row(y, s); };
     auto [y0, y1] = RowsInClip(dc, box.top, box.bottom);
     Region::Span above{}, here{}, below{};
     bool hasAbove = row(y0 - 1, &above), hasHere = row(y0, &here);
