@@ -195,90 +195,20 @@ Region Region::ellipse(int left, int top, int right, int bottom) {
 
 // ---- polygons --------------------------------------------------------------------------------
 
-namespace {
-
-// Coordinates up to this size let an edge's crossings be stepped exactly in whole numbers.
-constexpr LONG kExactLimit = 1 << 20;
-
-bool Small(const POINT& p) {
-    return p.x >= -kExactLimit && p.x <= kExactLimit && p.y >= -kExactLimit && p.y <= kExactLimit;
+PolygonScanner::Scratch& PolygonScanner::Buffers() {
+    thread_local Scratch scratch;
+    return scratch;
 }
 
-}  // namespace
-
-// An edge of a polygon crossing the pixel centres of rows [top, bottom). A row's crossing is kept
-// as the first pixel whose centre lies at or right of the edge: ceil(x - 0.5) at the row's centre.
-// Edges of coordinates that are not huge step it row by row as a quotient and remainder, exactly;
-// with coordinates held to them, the doubles of the others give the same whole numbers.
-struct PolygonScanner::Edge {
-    Edge(const POINT& a, const POINT& b)
-        : top(std::min(a.y, b.y)),
-          bottom(std::max(a.y, b.y)),
-          dir(b.y > a.y ? 1 : -1),
-          exact(Small(a) && Small(b)),
-          x0(a.x),
-          y0(a.y),
-          dx(double(b.x) - a.x),
-          dy(double(b.y) - a.y) {
-        const POINT& t = a.y < b.y ? a : b;
-        const POINT& u = a.y < b.y ? b : a;
-        xt = t.x;
-        yt = t.y;
-        twoDx = 2 * (std::int64_t(u.x) - t.x);
-        d = 2 * (std::int64_t(u.y) - t.y);
-    }
-
-    // Starts the stepping at row y, the first the edge is used in.
-    void start(int y) {
-        if (!exact) return;
-        // (x - 0.5) at the row's centre is n / d.
-        const std::int64_t n = (2 * xt - 1) * (d / 2) + (2 * std::int64_t(y) + 1 - 2 * yt) * (twoDx / 2);
-        c = n >= 0 ? (n + d - 1) / d : -(-n / d);
-        r = c * d - n;
-        stepQ = twoDx >= 0 ? twoDx / d : -((-twoDx + d - 1) / d);
-        stepR = twoDx - stepQ * d;
-    }
-    // The crossing of row y, then steps to the next row.
-    int crossing(int y) {
-        if (!exact) return ClampReal(std::ceil(x0 + (y + 0.5 - y0) * dx / dy - 0.5));
-        const int at = Clamp(c);
-        c += stepQ;
-        r -= stepR;
-        if (r < 0) {
-            r += d;
-            ++c;
-        }
-        return at;
-    }
-
-    int top, bottom, dir;
-    bool exact;
-    double x0, y0, dx, dy;          // as given, for the others
-    std::int64_t xt, yt, twoDx, d;  // the top end, twice the width and twice the height
-    std::int64_t c = 0, r = 0, stepQ = 0, stepR = 0;
-};
-
-struct PolygonScanner::Scratch {
-    std::vector<Edge> edges;
-    std::vector<Edge*> active;
-    std::vector<Crossing> crossings;
-    std::vector<Region::Span> spans;
-
-    static Scratch& get() {
-        thread_local Scratch scratch;
-        return scratch;
-    }
-};
-
 PolygonScanner::PolygonScanner(const POINT* points, int count, int fillMode, const RECT& rows)
-    : s_(Scratch::get()), fillMode_(fillMode) {
+    : s_(Buffers()), fillMode_(fillMode) {
     s_.edges.clear();
     s_.active.clear();
     if (!points || count < 3) return;
     LONG minY = points[0].y, maxY = points[0].y;
     for (int i = 0; i < count; ++i) {
         const POINT& a = points[i];
-        const POINT& b = points[(i + 1) % count];
+        const POINT& b = points[i + 1 < count ? i + 1 : 0];
         minY = std::min(minY, a.y);
         maxY = std::max(maxY, a.y);
         if (a.y != b.y) s_.edges.emplace_back(a, b);
@@ -292,60 +222,11 @@ PolygonScanner::PolygonScanner(const POINT* points, int count, int fillMode, con
     yEnd_ = std::min({Clamp(maxY), Clamp(rows.bottom), Region::kLimit});
 }
 
-bool PolygonScanner::next(int* y, std::span<const Region::Span>* spans) {
-    Crossing* const crossings = s_.crossings.data();
-    Region::Span* const out = s_.spans.data();
-    for (; y_ < yEnd_; ++y_) {
-        while (nextEdge_ < s_.edges.size() && s_.edges[nextEdge_].top <= y_) {
-            Edge& e = s_.edges[nextEdge_++];
-            e.start(y_);
-            s_.active.push_back(&e);
-        }
-        // Ended edges go and the crossings are made in one pass. A row has few crossings, mostly in
-        // the order of the row before: an insertion sort as they come is cheaper than a sort. Among
-        // equal crossings the order does not matter: the spans between them are empty.
-        size_t count = 0, kept = 0;
-        for (Edge* e : s_.active) {
-            if (e->bottom <= y_) continue;
-            s_.active[kept++] = e;
-            const Crossing c{e->crossing(y_), e->dir};
-            size_t k = count++;
-            for (; k > 0 && c.x < crossings[k - 1].x; --k)
-                crossings[k] = crossings[k - 1];
-            crossings[k] = c;
-        }
-        s_.active.resize(kept);
-        size_t made = 0;
-        int winding = 0;
-        for (size_t k = 0; k + 1 < count; ++k) {
-            winding += fillMode_ == WINDING ? crossings[k].dir : 1;
-            bool inside = fillMode_ == WINDING ? winding != 0 : (winding & 1) != 0;
-            // Pixel centres in [xa, xb): a centre on the left edge is in, on the right edge out.
-            if (!inside) continue;
-            const Region::Span span{crossings[k].x, crossings[k + 1].x};
-            // The crossings are sorted, so the spans come sorted: joined to the last where they
-            // touch it, empty ones left out.
-            if (span.x0 >= span.x1) continue;
-            if (made > 0 && span.x0 <= out[made - 1].x1)
-                out[made - 1].x1 = std::max(out[made - 1].x1, span.x1);
-            else
-                out[made++] = span;
-        }
-        if (made == 0) continue;
-        *y = y_++;
-        *spans = {out, made};
-        return true;
-    }
-    return false;
-}
-
 Region Region::polygon(const POINT* points, int count, int fillMode, const RECT& rows) {
     Builder& builder = Buffers().builder;
-    PolygonScanner scan(points, count, fillMode, rows);
-    int y = 0;
-    std::span<const Span> spans;
-    while (scan.next(&y, &spans))
+    PolygonScanner(points, count, fillMode, rows).forEachRow([&](int y, std::span<const Span> spans) {
         builder.sortedBand(y, y + 1, spans);
+    });
     return builder.finish();
 }
 

@@ -79,12 +79,11 @@ void FillPolygon(DcObject& dc, const POINT* points, int count, int fillMode, con
                       .mix(static_cast<std::uint64_t>(fillMode))
                       .mixBytes(points, sizeof(POINT) * count)
                       .value());
-    PolygonScanner scan(points, count, fillMode, dc.clip().bounds());
-    int y = 0;
-    std::span<const Region::Span> spans;
-    while (scan.next(&y, &spans))
-        for (const auto& s : spans)
-            fill.add(s.x0, y, s.x1, y + 1);
+    PolygonScanner(points, count, fillMode, dc.clip().bounds())
+        .forEachRow([&](int y, std::span<const Region::Span> spans) {
+            for (const auto& s : spans)
+                fill.add(s.x0, y, s.x1, y + 1);
+        });
 }
 
 // Fills a region object; polygons and ellipses not yet built are filled from their outline.
@@ -92,10 +91,15 @@ void FillRegionObject(DcObject& dc, RegionData& r, const BrushData& brush) {
     POINT o = dc.logicalOrigin();
     switch (r.pending()) {
         case RegionData::Outline::Polygon: {
+            const int count = static_cast<int>(r.points.size());
+            if (o.x == 0 && o.y == 0) {  // the usual case: no copy to move
+                FillPolygon(dc, r.points.data(), count, r.fillMode, brush);
+                return;
+            }
             std::vector<POINT> moved(r.points);
             for (POINT& p : moved)
                 p = {p.x + o.x, p.y + o.y};
-            FillPolygon(dc, moved.data(), static_cast<int>(moved.size()), r.fillMode, brush);
+            FillPolygon(dc, moved.data(), count, r.fillMode, brush);
             return;
         }
         case RegionData::Outline::Ellipse:
