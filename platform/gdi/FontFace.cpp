@@ -118,21 +118,62 @@ FaceKey KeyOf(const LOGFONTA& lf) {
             lf.lfStrikeOut};
 }
 
+// The faces of the last few fonts met. Drawings make a font per item (a north arrow's letters, a
+// legend's entries) from the same few LOGFONTs: those are answered by comparing what makes a face,
+// without building a key and walking the map.
+class RecentFaces {
+public:
+    std::shared_ptr<FontFace>* find(const LOGFONTA& lf) {
+        for (Entry& e : entries_)
+            if (e.face && SameFace(e.lf, lf)) return &e.face;
+        return nullptr;
+    }
+    void add(const LOGFONTA& lf, std::shared_ptr<FontFace> face) {
+        entries_[next_] = {lf, std::move(face)};
+        next_ = (next_ + 1) % kCount;
+    }
+    void clear() {
+        for (Entry& e : entries_)
+            e.face.reset();
+    }
+
+private:
+    static constexpr size_t kCount = 4;
+    // What KeyOf takes of a font, compared field by field.
+    static bool SameFace(const LOGFONTA& a, const LOGFONTA& b) {
+        return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfWeight == b.lfWeight &&
+               a.lfItalic == b.lfItalic && a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut &&
+               std::strncmp(a.lfFaceName, b.lfFaceName, LF_FACESIZE) == 0;
+    }
+    struct Entry {
+        LOGFONTA lf;
+        std::shared_ptr<FontFace> face;
+    };
+    Entry entries_[kCount]{};
+    size_t next_ = 0;
+};
+
 }  // namespace
 
 std::shared_ptr<FontFace> FontFace::forLogFont(const LOGFONTA& lf) {
-    static auto& faces =
-        *new std::map<FaceKey, std::shared_ptr<FontFace>>;  // kept to the end, as the font map
+    // Both kept to the end, as the font map.
+    static auto& faces = *new std::map<FaceKey, std::shared_ptr<FontFace>>;
+    static auto& recent = *new RecentFaces;
+    if (std::shared_ptr<FontFace>* known = recent.find(lf)) return *known;
     FaceKey key = KeyOf(lf);
     auto it = faces.find(key);
-    if (it != faces.end()) return it->second;
-    if (faces.size() >= 512) std::erase_if(faces, [](auto& e) { return e.second.use_count() == 1; });
-    auto face = std::make_shared<FontFace>(lf);
-    faces.emplace(std::move(key), face);
-    // Making a face maps font files and reads their hinting samples, and the glyphs drawn since
-    // the last face sit in the glyph caches: the font files' pages can go until read again.
-    ReleaseFontFilePages();
-    return face;
+    if (it == faces.end()) {
+        if (faces.size() >= 512) {
+            recent.clear();  // so that the faces no font uses can go
+            std::erase_if(faces, [](auto& e) { return e.second.use_count() == 1; });
+        }
+        it = faces.emplace(std::move(key), std::make_shared<FontFace>(lf)).first;
+        // Making a face maps font files and reads their hinting samples, and the glyphs drawn since
+        // the last face sit in the glyph caches: the font files' pages can go until read again.
+        ReleaseFontFilePages();
+    }
+    recent.add(lf, it->second);
+    return it->second;
 }
 
 std::string FontFace::resolvedFamily(const LOGFONTA& lf) {

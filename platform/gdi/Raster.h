@@ -106,7 +106,14 @@ private:
     // use; the last part used is tried first. Room for a new part is made by writing what is kept.
     [[gnu::always_inline]] void touch(int i, int left, int top, int right, int bottom) {
         if (partCount_ == 0 || parts_[lastPart_].index != i) {
-            lastPart_ = findPart(i);
+            // Rows across a tile edge go from one tile to its neighbour and back, whose parts were
+            // made one after the other: those are tried before the walk.
+            if (lastPart_ + 1 < partCount_ && parts_[lastPart_ + 1].index == i)
+                ++lastPart_;
+            else if (lastPart_ > 0 && parts_[lastPart_ - 1].index == i)
+                --lastPart_;
+            else
+                lastPart_ = findPart(i);
             if (lastPart_ == partCount_) {
                 if (partCount_ == kMaxParts) flushSmall();  // then lastPart_ is 0, as partCount_
                 parts_[partCount_++] = {i, left, top, right, bottom};

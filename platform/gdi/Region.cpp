@@ -109,21 +109,6 @@ Scratch& Buffers() {
     return scratch;
 }
 
-// An edge of a polygon, with what every row asks of it worked out once.
-struct Edge {
-    Edge(double x0, double y0, double x1, double y1, int dir)
-        : x0(x0),
-          y0(y0),
-          dx(x1 - x0),
-          dy(y1 - y0),
-          top(std::min(y0, y1)),
-          bottom(std::max(y0, y1)),
-          dir(dir) {}
-    double x0, y0, dx, dy, top, bottom;
-    int dir;
-    double xAt(double y) const { return x0 + (y - y0) * dx / dy; }
-};
-
 }  // namespace
 
 // ---- building --------------------------------------------------------------------------------
@@ -196,116 +181,52 @@ Region Region::rect(int left, int top, int right, int bottom) {
     return r;
 }
 
-bool EllipseRow(int left, int top, int right, int bottom, int y, Region::Span* span) {
-    double l = std::min(left, right), rt = std::max(left, right);
-    double t = std::min(top, bottom), b = std::max(top, bottom);
-    double cx = (l + rt) / 2, cy = (t + b) / 2, rx = (rt - l) / 2, ry = (b - t) / 2;
-    if (rx <= 0 || ry <= 0 || y < t || y >= b) return false;
-    double dy = (y + 0.5 - cy) / ry;
-    if (dy * dy >= 1) return false;
-    double half = rx * std::sqrt(1 - dy * dy);
-    // Pixel centres strictly inside: x + 0.5 in (cx - half, cx + half).
-    span->x0 = ClampReal(std::floor(cx - half - 0.5) + 1);
-    span->x1 = ClampReal(std::ceil(cx + half - 0.5));
-    return span->x0 < span->x1;
-}
-
 Region Region::ellipse(int left, int top, int right, int bottom) {
     if (left == right || top == bottom) return Region();
     Builder& builder = Buffers().builder;
+    const EllipseRows rows(left, top, right, bottom);
     int yEnd = ClampReal(std::max(top, bottom));
     for (int y = ClampReal(std::min(top, bottom)); y < yEnd; ++y) {
         Span s{};
-        if (EllipseRow(left, top, right, bottom, y, &s)) builder.sortedBand(y, y + 1, {&s, 1});
+        if (rows.row(y, &s)) builder.sortedBand(y, y + 1, {&s, 1});
     }
     return builder.finish();
 }
 
 // ---- polygons --------------------------------------------------------------------------------
 
-struct PolygonScanner::Scratch {
-    std::vector<Edge> edges;
-    std::vector<const Edge*> active;
-    std::vector<std::pair<double, int>> crossings;
-    std::vector<Region::Span> spans;
-
-    static Scratch& get() {
-        thread_local Scratch scratch;
-        return scratch;
-    }
-};
+PolygonScanner::Scratch& PolygonScanner::Buffers() {
+    thread_local Scratch scratch;
+    return scratch;
+}
 
 PolygonScanner::PolygonScanner(const POINT* points, int count, int fillMode, const RECT& rows)
-    : s_(Scratch::get()), fillMode_(fillMode) {
+    : s_(Buffers()), fillMode_(fillMode) {
     s_.edges.clear();
     s_.active.clear();
     if (!points || count < 3) return;
-    double minY = 1e300, maxY = -1e300;
+    LONG minY = points[0].y, maxY = points[0].y;
     for (int i = 0; i < count; ++i) {
         const POINT& a = points[i];
-        const POINT& b = points[(i + 1) % count];
-        minY = std::min(minY, double(a.y));
-        maxY = std::max(maxY, double(a.y));
-        if (a.y == b.y) continue;
-        s_.edges.emplace_back(double(a.x), double(a.y), double(b.x), double(b.y), b.y > a.y ? 1 : -1);
+        const POINT& b = points[i + 1 < count ? i + 1 : 0];
+        minY = std::min(minY, a.y);
+        maxY = std::max(maxY, a.y);
+        if (a.y != b.y) s_.edges.emplace_back(a, b);
     }
     std::sort(s_.edges.begin(), s_.edges.end(), [](const Edge& e, const Edge& f) { return e.top < f.top; });
-    y_ = std::max({ClampReal(std::floor(minY)), Clamp(rows.top), -Region::kLimit});
-    yEnd_ = std::min({ClampReal(std::ceil(maxY)), Clamp(rows.bottom), Region::kLimit});
-}
-
-bool PolygonScanner::next(int* y, std::span<const Region::Span>* spans) {
-    for (; y_ < yEnd_; ++y_) {
-        double py = y_ + 0.5;
-        while (nextEdge_ < s_.edges.size() && s_.edges[nextEdge_].top <= py)
-            s_.active.push_back(&s_.edges[nextEdge_++]);
-        // Ended edges go and the crossings are made in one pass. A row has few crossings, mostly in
-        // the order of the row before: an insertion sort as they come is cheaper than a sort.
-        s_.crossings.clear();
-        size_t kept = 0;
-        for (const Edge* e : s_.active) {
-            if (e->bottom <= py) continue;
-            s_.active[kept++] = e;
-            const std::pair<double, int> c{e->xAt(py), e->dir};
-            s_.crossings.push_back(c);
-            size_t k = s_.crossings.size() - 1;
-            for (; k > 0 && c < s_.crossings[k - 1]; --k)
-                s_.crossings[k] = s_.crossings[k - 1];
-            s_.crossings[k] = c;
-        }
-        s_.active.resize(kept);
-        s_.spans.clear();
-        int winding = 0;
-        for (size_t k = 0; k + 1 < s_.crossings.size(); ++k) {
-            winding += fillMode_ == WINDING ? s_.crossings[k].second : 1;
-            bool inside = fillMode_ == WINDING ? winding != 0 : (winding & 1) != 0;
-            // Pixel centres in [xa, xb): a centre on the left edge is in, on the right edge out.
-            if (!inside) continue;
-            const Region::Span span{ClampReal(std::ceil(s_.crossings[k].first - 0.5)),
-                                    ClampReal(std::ceil(s_.crossings[k + 1].first - 0.5))};
-            // The crossings are sorted, so the spans come sorted: joined to the last where they
-            // touch it, empty ones left out.
-            if (span.x0 >= span.x1) continue;
-            if (!s_.spans.empty() && span.x0 <= s_.spans.back().x1)
-                s_.spans.back().x1 = std::max(s_.spans.back().x1, span.x1);
-            else
-                s_.spans.push_back(span);
-        }
-        if (s_.spans.empty()) continue;
-        *y = y_++;
-        *spans = s_.spans;
-        return true;
-    }
-    return false;
+    // A row has at most one crossing per edge and one span per two crossings: sized once here, the
+    // rows write them without growing.
+    s_.crossings.resize(s_.edges.size());
+    s_.spans.resize(s_.edges.size() / 2 + 1);
+    y_ = std::max({Clamp(minY), Clamp(rows.top), -Region::kLimit});
+    yEnd_ = std::min({Clamp(maxY), Clamp(rows.bottom), Region::kLimit});
 }
 
 Region Region::polygon(const POINT* points, int count, int fillMode, const RECT& rows) {
     Builder& builder = Buffers().builder;
-    PolygonScanner scan(points, count, fillMode, rows);
-    int y = 0;
-    std::span<const Span> spans;
-    while (scan.next(&y, &spans))
+    PolygonScanner(points, count, fillMode, rows).forEachRow([&](int y, std::span<const Span> spans) {
         builder.sortedBand(y, y + 1, spans);
+    });
     return builder.finish();
 }
 

@@ -66,9 +66,10 @@ void FillEllipse(DcObject& dc, const RECT& box, const BrushData& brush) {
     SpanFill fill(dc, brush);
     fill.describe(Hash64('e').mixRect(box).value());
     auto [y0, y1] = RowsInClip(dc, std::min(box.top, box.bottom), std::max(box.top, box.bottom));
+    const plat::EllipseRows rows(box.left, box.top, box.right, box.bottom);
     Region::Span s{};
     for (int y = y0; y < y1; ++y)
-        if (EllipseRow(box.left, box.top, box.right, box.bottom, y, &s)) fill.add(s.x0, y, s.x1, y + 1);
+        if (rows.row(y, &s)) fill.add(s.x0, y, s.x1, y + 1);
 }
 
 // Fills a polygon (surface pixels) row by row, as Region::polygon covers it.
@@ -78,12 +79,11 @@ void FillPolygon(DcObject& dc, const POINT* points, int count, int fillMode, con
                       .mix(static_cast<std::uint64_t>(fillMode))
                       .mixBytes(points, sizeof(POINT) * count)
                       .value());
-    PolygonScanner scan(points, count, fillMode, dc.clip().bounds());
-    int y = 0;
-    std::span<const Region::Span> spans;
-    while (scan.next(&y, &spans))
-        for (const auto& s : spans)
-            fill.add(s.x0, y, s.x1, y + 1);
+    PolygonScanner(points, count, fillMode, dc.clip().bounds())
+        .forEachRow([&](int y, std::span<const Region::Span> spans) {
+            for (const auto& s : spans)
+                fill.add(s.x0, y, s.x1, y + 1);
+        });
 }
 
 // Fills a region object; polygons and ellipses not yet built are filled from their outline.
@@ -91,10 +91,15 @@ void FillRegionObject(DcObject& dc, RegionData& r, const BrushData& brush) {
     POINT o = dc.logicalOrigin();
     switch (r.pending()) {
         case RegionData::Outline::Polygon: {
+            const int count = static_cast<int>(r.points.size());
+            if (o.x == 0 && o.y == 0) {  // the usual case: no copy to move
+                FillPolygon(dc, r.points.data(), count, r.fillMode, brush);
+                return;
+            }
             std::vector<POINT> moved(r.points);
             for (POINT& p : moved)
                 p = {p.x + o.x, p.y + o.y};
-            FillPolygon(dc, moved.data(), static_cast<int>(moved.size()), r.fillMode, brush);
+            FillPolygon(dc, moved.data(), count, r.fillMode, brush);
             return;
         }
         case RegionData::Outline::Ellipse:
@@ -114,9 +119,8 @@ void OutlinedEllipse(DcObject& dc, const RECT& box, const BrushData& brush, COLO
     SpanFill inner(dc, brush), rim(dc, BrushData{BS_SOLID, penColor, 0});
     inner.describe(Hash64('i').mixRect(box).value());
     rim.describe(Hash64('r').mixRect(box).value());
-    auto row = [&](int y, Region::Span* s) {
-        return EllipseRow(box.left, box.top, box.right, box.bottom, y, s);
-    };
+    const plat::EllipseRows rows(box.left, box.top, box.right, box.bottom);
+    auto row = [&](int y, Region::Span* s) { return rows.row(y, s); };
     auto [y0, y1] = RowsInClip(dc, box.top, box.bottom);
     Region::Span above{}, here{}, below{};
     bool hasAbove = row(y0 - 1, &above), hasHere = row(y0, &here);

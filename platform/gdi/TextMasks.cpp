@@ -279,10 +279,14 @@ inline __m128i Times16(__m128i x, __m128i a) {
                            _mm_set1_epi16(0x101));
 }
 
-void OverFour(std::uint32_t* pixels, const std::uint8_t* alpha, __m128i source16) {
+void OverFour(std::uint32_t* pixels, const std::uint8_t* alpha, __m128i source, __m128i source16) {
     std::uint32_t four;
     std::memcpy(&four, alpha, 4);
     if (four == 0) return;
+    if (four == 0xFFFFFFFFu) {  // fully inked: the source itself, as Over gives
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), source);
+        return;
+    }
     const __m128i zero = _mm_setzero_si128();
     __m128i a = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
     a = _mm_unpacklo_epi16(a, a);
@@ -302,7 +306,8 @@ void Composite(Surface& surface, const Mask::Part& mask, const std::uint8_t* mas
     unsigned char* pixels = cairo_image_surface_get_data(surface.cairo());
     const int stride = cairo_image_surface_get_stride(surface.cairo());
 #ifdef __SSE2__
-    const __m128i source16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(source)), _mm_setzero_si128());
+    const __m128i source4 = _mm_set1_epi32(static_cast<int>(source));
+    const __m128i source16 = _mm_unpacklo_epi8(source4, _mm_setzero_si128());
 #endif
     for (LONG y = part.top; y < part.bottom; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(pixels + std::ptrdiff_t(y) * stride);
@@ -310,7 +315,7 @@ void Composite(Surface& surface, const Mask::Part& mask, const std::uint8_t* mas
         LONG x = part.left;
 #ifdef __SSE2__
         for (; x + 4 <= part.right; x += 4)
-            OverFour(row + x, alpha + x, source16);
+            OverFour(row + x, alpha + x, source4, source16);
 #endif
         for (; x < part.right; ++x)
             if (alpha[x]) row[x] = Over(source, alpha[x], row[x]);

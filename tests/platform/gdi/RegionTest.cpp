@@ -32,7 +32,9 @@ Pixels Combined(const Pixels& a, const Pixels& b, int mode) {
     all.insert(b.begin(), b.end());
     for (const auto& p : all) {
         bool inA = a.count(p) > 0, inB = b.count(p) > 0;
-        bool in = mode == RGN_AND ? inA && inB : mode == RGN_OR ? inA || inB : mode == RGN_XOR ? inA != inB
+        bool in = mode == RGN_AND    ? inA && inB
+                  : mode == RGN_OR   ? inA || inB
+                  : mode == RGN_XOR  ? inA != inB
                   : mode == RGN_DIFF ? inA && !inB
                                      : inA;
         if (in) out.insert(p);
@@ -74,7 +76,8 @@ std::vector<Region> Shapes() {
         std::vector<POINT> points;
         for (int k = at(3, 7); k > 0; --k)
             points.push_back({at(-3, 30), at(-3, 30)});
-        shapes.push_back(Region::polygon(points.data(), static_cast<int>(points.size()), i % 2 ? WINDING : ALTERNATE));
+        shapes.push_back(
+            Region::polygon(points.data(), static_cast<int>(points.size()), i % 2 ? WINDING : ALTERNATE));
         shapes.push_back(Region::ellipse(at(-2, 10), at(-2, 10), at(12, 30), at(12, 30)));
     }
     shapes.push_back(shapes[2].combine(shapes[4], RGN_XOR));
@@ -121,6 +124,26 @@ TEST(Region, PolygonsHoldThePixelsWhoseCentresTheyContain) {
     }
 }
 
+// Edges from far outside the rows drawn, on both sides of the size up to which crossings are stepped
+// in whole numbers, cross the rows where each centre's own test puts them.
+TEST(Region, PolygonsReachingFarOutsideHoldTheSameCentres) {
+    const int far[] = {1 << 19, (1 << 20) - 1, 1 << 20, (1 << 20) + 1, 3 << 20, 1 << 28};
+    for (int d : far)
+        for (int mode : {ALTERNATE, WINDING}) {
+            const std::vector<POINT> points = {{-d, -d + 7}, {d / 2, 3}, {31, 17},
+                                               {d, d},       {-3, 35},   {12, 21}};
+            Region r =
+                Region::polygon(points.data(), static_cast<int>(points.size()), mode, RECT{-5, -5, 40, 40});
+            Pixels inWindow;
+            r.intersect(RECT{-5, -5, 40, 40}).forEachRect([&](int l, int t, int rr, int b) {
+                for (int y = t; y < b; ++y)
+                    for (int x = l; x < rr; ++x)
+                        inWindow.insert({x, y});
+            });
+            ASSERT_EQ(inWindow, PolygonCentres(points, mode)) << "reach " << d << " mode " << mode;
+        }
+}
+
 TEST(Region, CombiningAgreesWithPixelSetsInEveryMode) {
     std::vector<Region> shapes = Shapes();
     for (size_t i = 0; i < shapes.size(); ++i)
@@ -131,7 +154,8 @@ TEST(Region, CombiningAgreesWithPixelSetsInEveryMode) {
                     << i << " with " << j << " in mode " << mode;
                 ExpectCanonical(r);
                 RECT cut{2, 5, 14, 19};
-                ASSERT_EQ(PixelsOf(shapes[i].intersect(cut)), PixelsOf(shapes[i].intersect(Region::rect(cut))));
+                ASSERT_EQ(PixelsOf(shapes[i].intersect(cut)),
+                          PixelsOf(shapes[i].intersect(Region::rect(cut))));
             }
 }
 
@@ -145,13 +169,15 @@ TEST(Region, MovingErodingAndCoveringAgreeWithPixels) {
 
         Pixels core;
         for (auto [x, y] : pixels)
-            if (pixels.count({x - 1, y}) && pixels.count({x + 1, y}) && pixels.count({x, y - 1}) && pixels.count({x, y + 1}))
+            if (pixels.count({x - 1, y}) && pixels.count({x + 1, y}) && pixels.count({x, y - 1}) &&
+                pixels.count({x, y + 1}))
                 core.insert({x, y});
         Region eroded = shape.eroded(1, 1);
         EXPECT_EQ(PixelsOf(eroded), core);
         ExpectCanonical(eroded);
 
-        for (RECT r : {RECT{0, 0, 4, 4}, RECT{5, 5, 9, 7}, RECT{3, 4, 20, 9}, RECT{8, 8, 9, 9}, RECT{6, 6, 6, 9}}) {
+        for (RECT r :
+             {RECT{0, 0, 4, 4}, RECT{5, 5, 9, 7}, RECT{3, 4, 20, 9}, RECT{8, 8, 9, 9}, RECT{6, 6, 6, 9}}) {
             bool all = true;
             for (int y = r.top; y < r.bottom; ++y)
                 for (int x = r.left; x < r.right; ++x)
@@ -166,7 +192,8 @@ TEST(Region, HugeCoordinatesAreHeldAtTheLimit) {
     EXPECT_EQ(big.bounds().right, Region::kLimit);
     EXPECT_EQ(big.bounds().left, Region::kLimit - 100);
     EXPECT_TRUE(Region::rect(0, 0, 10, 10).offset(3 * Region::kLimit, 0).empty());
-    const POINT far[] = {{-2'000'000'000, -2'000'000'000}, {2'000'000'000, -2'000'000'000}, {0, 2'000'000'000}};
+    const POINT far[] = {
+        {-2'000'000'000, -2'000'000'000}, {2'000'000'000, -2'000'000'000}, {0, 2'000'000'000}};
     Region clipped = Region::polygon(far, 3, ALTERNATE, RECT{0, 0, 50, 50});
     EXPECT_EQ(clipped.bounds().left, -Region::kLimit);
     EXPECT_EQ(clipped.bounds().bottom, 50);

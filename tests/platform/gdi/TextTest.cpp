@@ -3,10 +3,12 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
 #include "platform/gdi/FontAliases.h"
+#include "platform/gdi/FontFace.h"
 #include "tests/platform/gdi/GdiFixture.h"
 
 namespace {
@@ -117,6 +119,37 @@ TEST_F(GdiText, ExtentsAddUpPerCharacterSoCaretsSitBetweenGlyphs) {
         EXPECT_GT(width("中"), width(" ")) << face;
         EXPECT_GT(width("中文"), width("中")) << face;
     }
+}
+
+// Fonts met one after another, more of them than the recent faces hold and in changing orders: a
+// font that differs in what makes a face never gets another's face, and one that differs only in
+// where its text goes (angle, character set, bytes after the face name) shares its face.
+TEST_F(GdiText, FontsGetTheFaceOfWhatMakesThemAndNoOther) {
+    using plat::gdi::FontFace;
+    const LOGFONTA base = Font(-14, "宋体");
+    std::vector<LOGFONTA> own(7, base), same(3, base);
+    own[0].lfHeight = -15;
+    own[1].lfWidth = 9;
+    own[2].lfWeight = FW_BOLD;
+    own[3].lfItalic = 1;
+    own[4].lfUnderline = 1;
+    own[5].lfStrikeOut = 1;
+    std::strcpy(own[6].lfFaceName, "黑体");
+    same[0].lfEscapement = same[0].lfOrientation = 900;
+    same[1].lfCharSet = ANSI_CHARSET;
+    same[2].lfFaceName[LF_FACESIZE - 1] = 'x';
+    const FontFace* baseFace = FontFace::forLogFont(base).get();
+    std::vector<const FontFace*> faces;
+    for (const LOGFONTA& lf : own)
+        faces.push_back(FontFace::forLogFont(lf).get());
+    for (int round = 0; round < 3; ++round)
+        for (size_t k = 0; k < own.size(); ++k) {
+            const size_t i = (k * (round + 2)) % own.size();  // another order each round
+            EXPECT_EQ(FontFace::forLogFont(own[i]).get(), faces[i]) << "font " << i;
+            EXPECT_NE(faces[i], baseFace) << "font " << i;
+            EXPECT_EQ(FontFace::forLogFont(same[k % same.size()]).get(), baseFace) << "font " << k;
+        }
+    EXPECT_EQ(std::set<const FontFace*>(faces.begin(), faces.end()).size(), own.size());
 }
 
 // Widths of two-byte characters are kept per face once measured: many codes, narrow pinyin
