@@ -28,11 +28,17 @@ inline void Join(std::vector<Region::Span>& spans, int x0, int x1) {
         spans.push_back({x0, x1});
 }
 
+bool Contains(const RECT& outer, const RECT& r) {
+    return outer.left <= r.left && outer.top <= r.top && outer.right >= r.right && outer.bottom >= r.bottom;
+}
+
 }  // namespace
 
 void PaintProbe::opaque(const RECT& r) {
     if (r.left >= r.right || r.top >= r.bottom) return;
-    // Most paints begin by filling their whole area; after that nothing needs noting.
+    // Most paints begin by filling their whole area; after that nothing needs noting. Before the
+    // next merge that fill is the first rectangle noted.
+    if (!newRects_.empty() && (Contains(newRects_.front(), r) || Contains(newRects_.back(), r))) return;
     if (!newRects_.empty() && newRects_.back().left == r.left && newRects_.back().right == r.right &&
         newRects_.back().bottom == r.top) {
         newRects_.back().bottom = r.bottom;  // a run of rows, as lines and ellipses make
