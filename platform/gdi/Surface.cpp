@@ -210,7 +210,7 @@ inline void Surface::addWork(int i, std::uint64_t logical, const Work& work, con
 }
 
 void Surface::WorkList::grow() {
-    items_.resize(std::max<size_t>(256, 2 * items_.size()));
+    items_.resize(items_.size() + 128);  // the vector's room itself grows by doubling
 }
 
 void Surface::compactNow() {

@@ -218,8 +218,9 @@ private:
         std::int32_t tilePart = -1;  // a copy: its tile's entry in the saved pixels' tiles
     };
     // The waiting work of all tiles. An append is a store and a count, made inline for every tile a
-    // fill or a copy touches (a call to the vector's append cost as much as the rest); the room,
-    // kept from paint to paint, grows rarely and out of line.
+    // fill or a copy touches (a call to the vector's append cost as much as the rest). The entries
+    // stay from paint to paint; a list longer than any before grows out of line, by a few entries
+    // at a time, so that no more memory is written than is used.
     class WorkList {
     public:
         size_t size() const { return count_; }
