@@ -49,6 +49,43 @@ void NoteFill(const DcObject& dc, const char* op, std::vector<int> args, const B
     dc.add(std::move(r));
 }
 
+// Fills one rectangle (surface pixels) with a brush, as FillRegion fills the region of that
+// rectangle. The usual case, a solid brush on a context that draws (no probe, or one that captures)
+// under a rectangular clip, sends the rectangle where a span fill would, with the same signature
+// and noted pixels, without making a region and a span fill for it: rectangles are many (edges,
+// focus dots, check marks).
+void FillSurfaceRect(DcObject& dc, const RECT& rect, const BrushData& brush) {
+    if (brush.style != BS_SOLID || !dc.canDraw() || dc.signing() || dc.clip().kind() != SIMPLEREGION) {
+        FillRegion(dc, Region::rect(rect), brush);
+        return;
+    }
+    plat::PaintProbe* capture = dc.capturing();
+    if (capture) capture->sign().mix('F').mix2(brush.style, brush.color);
+    const Region clamped = Region::rect(rect);
+    if (clamped.empty()) return;
+    const RECT r = clamped.bounds();
+    if (capture) capture->sign().mixRect(r);
+    const RECT part = Intersection(r, dc.clip().bounds());
+    if (part.left >= part.right || part.top >= part.bottom) return;
+    if (capture) capture->opaque(part);
+    plat::Surface& surface = *dc.surface();
+    const std::uint32_t argb = 0xFF000000u | (std::uint32_t{GetRValue(brush.color)} << 16) |
+                               (std::uint32_t{GetGValue(brush.color)} << 8) | GetBValue(brush.color);
+    // Inside the clip, so inside the image and not negative.
+    constexpr int kTile = plat::Surface::kTile;
+    const int tx = part.left / kTile, ty = part.top / kTile;
+    if ((part.right - 1) / kTile != tx || (part.bottom - 1) / kTile != ty) {
+        surface.fillRect(part, argb);
+        return;
+    }
+    const plat::Surface::TilePart tile{ty * surface.tilesAcross() + tx,
+                                       plat::TileBox{static_cast<std::uint8_t>(part.left - tx * kTile),
+                                                     static_cast<std::uint8_t>(part.top - ty * kTile),
+                                                     static_cast<std::uint8_t>(part.right - tx * kTile),
+                                                     static_cast<std::uint8_t>(part.bottom - ty * kTile)}};
+    surface.fillGathered({&part, 1}, {&tile, 1}, argb, 0);
+}
+
 // The region object in surface pixels (region coordinates are logical).
 Region RegionOnSurface(const DcObject& dc, RegionData& r) {
     POINT o = dc.logicalOrigin();
@@ -172,12 +209,11 @@ void FrameBox(DcObject& dc, const RECT& box, const PenData& pen) {
 // Classic 3D edge: one ring per border part, the top-left and bottom-right sides in their colours.
 void EdgeRing(DcObject& dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight, UINT sides) {
     if (r.right - r.left <= 0 || r.bottom - r.top <= 0) return;
-    if (sides & BF_TOP) FillRegionColor(dc, Region::rect(r.left, r.top, r.right - 1, r.top + 1), topLeft);
-    if (sides & BF_LEFT) FillRegionColor(dc, Region::rect(r.left, r.top, r.left + 1, r.bottom - 1), topLeft);
-    if (sides & BF_BOTTOM)
-        FillRegionColor(dc, Region::rect(r.left, r.bottom - 1, r.right, r.bottom), bottomRight);
-    if (sides & BF_RIGHT)
-        FillRegionColor(dc, Region::rect(r.right - 1, r.top, r.right, r.bottom), bottomRight);
+    const BrushData first{BS_SOLID, topLeft, 0}, second{BS_SOLID, bottomRight, 0};
+    if (sides & BF_TOP) FillSurfaceRect(dc, RECT{r.left, r.top, r.right - 1, r.top + 1}, first);
+    if (sides & BF_LEFT) FillSurfaceRect(dc, RECT{r.left, r.top, r.left + 1, r.bottom - 1}, first);
+    if (sides & BF_BOTTOM) FillSurfaceRect(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, second);
+    if (sides & BF_RIGHT) FillSurfaceRect(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, second);
 }
 
 RECT Shrunk(RECT r, UINT sides) {
@@ -283,7 +319,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     const BrushData* b = FindBrush(brush);
     if (!d || !rect || !b) return 0;
     if (d->recording()) NoteFill(*d, "FillRect", {rect->left, rect->top, rect->right, rect->bottom}, *b);
-    FillRegion(*d, Region::rect(d->toSurface(*rect)), *b);
+    FillSurfaceRect(*d, d->toSurface(*rect), *b);
     return 1;
 }
 
@@ -351,7 +387,7 @@ BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags) {
     if (edge & 0x4) EdgeRing(*d, r, hilite, shadow, sides);
     if (edge & 0x8) EdgeRing(*d, r, dark, light, sides);
     if (edge & 0xC) r = Shrunk(r, sides);
-    if (flags & BF_MIDDLE) FillRegionColor(*d, Region::rect(r), GetSysColor(COLOR_BTNFACE));
+    if (flags & BF_MIDDLE) FillSurfaceRect(*d, r, BrushData{BS_SOLID, GetSysColor(COLOR_BTNFACE), 0});
     if (flags & BF_ADJUST) {
         POINT o = d->logicalOrigin();
         *rect = {r.left - o.x, r.top - o.y, r.right - o.x, r.bottom - o.y};

@@ -177,8 +177,7 @@ inline void Surface::setWhole(int i, std::uint64_t logical, const Work& copy) {
     t.count = 0;
     t.base = 0;
     if (logical != t.real) {
-        t.first = t.last = static_cast<std::int32_t>(work_.size());
-        work_.push_back(copy);
+        t.first = t.last = work_.append(copy);
         t.count = 1;
     }
     afterChange(t, waited);
@@ -194,8 +193,7 @@ inline void Surface::addWork(int i, std::uint64_t logical, const Work& work, con
         t.count = 0;
         t.base = 0;
     } else {
-        auto k = static_cast<std::int32_t>(work_.size());
-        work_.push_back(work);
+        const std::int32_t k = work_.append(work);
         if (t.first < 0)
             t.first = k;
         else
@@ -211,8 +209,12 @@ inline void Surface::addWork(int i, std::uint64_t logical, const Work& work, con
     afterChange(t, waited);
 }
 
+void Surface::WorkList::grow() {
+    items_.resize(items_.size() + 128);  // the vector's room itself grows by doubling
+}
+
 void Surface::compactNow() {
-    std::vector<Work> kept;
+    WorkList kept;
     std::vector<std::shared_ptr<const SavedPixels>> keptSaved;
     std::vector<std::int32_t> savedIndex(saved_.size(), -1);
     for (Tile& t : tiles_) {
@@ -227,8 +229,7 @@ void Surface::compactNow() {
                 w.saved = savedIndex[w.saved];
             }
             w.next = -1;
-            auto index = static_cast<std::int32_t>(kept.size());
-            kept.push_back(w);
+            const std::int32_t index = kept.append(w);
             if (first < 0)
                 first = index;
             else
@@ -243,24 +244,6 @@ void Surface::compactNow() {
     compactAt_ = std::max(kMaxWork, 2 * work_.size());
 }
 
-// Written so that the compiler stores four pixels at once: most parts are whole tile rows, whose
-// fixed width it unrolls into four stores, and other widths go by groups of four. The row pointer
-// steps by the pitch in a local, since the stores could otherwise alias the part and the members.
-void Surface::fillPart(const RECT& part, std::uint32_t argb) const {
-    const int width = part.right - part.left;
-    int rows = part.bottom - part.top;
-    if (rows <= 0 || width <= 0) return;
-    const std::ptrdiff_t pitch = stride_ / 4;
-    std::uint32_t* p = row(part.top) + part.left;
-    if (width == kTile) {
-        for (; rows > 0; --rows, p += pitch)
-            std::fill_n(p, kTile, argb);
-        return;
-    }
-    for (; rows > 0; --rows, p += pitch)
-        FillRow(p, width, argb);
-}
-
 RECT Surface::Covers(const Work& w) const {
     if (w.saved < 0) return w.part;
     if (w.tilePart < 0) return RECT{};
@@ -270,44 +253,104 @@ RECT Surface::Covers(const Work& w) const {
                 p.rect.top + p.box.bottom};
 }
 
-void Surface::fillAround(const RECT& r, const RECT& hole, std::uint32_t argb) const {
-    const LONG holeTop = std::clamp(hole.top, r.top, r.bottom),
-               holeBottom = std::clamp(hole.bottom, holeTop, r.bottom);
-    fillPart(RECT{r.left, r.top, r.right, holeTop}, argb);
-    fillPart(RECT{r.left, holeBottom, r.right, r.bottom}, argb);
-    if (holeTop >= holeBottom) return;
-    fillPart(RECT{r.left, holeTop, std::min(r.right, hole.left), holeBottom}, argb);
-    fillPart(RECT{std::max(r.left, hole.right), holeTop, r.right, holeBottom}, argb);
+namespace {
+
+// Sets `rows` rows of `width` pixels (at most a tile wide) from `p` on, `pitch` pixels apart. Most
+// parts are whole tile rows, whose fixed width the compiler writes as four stores, and the columns
+// of one-pixel edges; other widths go by groups of four. Inline where waiting work is done: a call
+// per part cost as much as the pixels of a one-pixel edge.
+[[gnu::always_inline]] inline void FillBox(std::uint32_t* p, std::ptrdiff_t pitch, int width, int rows,
+                                           std::uint32_t argb) {
+    if (width == Surface::kTile) {
+        for (; rows > 0; --rows, p += pitch)
+            std::fill_n(p, Surface::kTile, argb);
+    } else if (width == 1) {
+        for (; rows > 0; --rows, p += pitch)
+            *p = argb;
+    } else {
+        for (; rows > 0; --rows, p += pitch)
+            FillRow(p, width, argb);
+    }
+}
+
+// Bounds kept as whole numbers while a tile's work is done, empty as [kTile, 0).
+struct Bounds {
+    int left = Surface::kTile, top = Surface::kTile, right = 0, bottom = 0;
+    explicit Bounds(const TileBox& b) {
+        if (!b.empty()) *this = {b.left, b.top, b.right, b.bottom};
+    }
+    Bounds(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
+    void unite(int l, int t, int r, int b) {
+        left = std::min(left, l);
+        top = std::min(top, t);
+        right = std::max(right, r);
+        bottom = std::max(bottom, b);
+    }
+    TileBox box() const {
+        if (left >= right || top >= bottom) return {};
+        return {static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(top),
+                static_cast<std::uint8_t>(right), static_cast<std::uint8_t>(bottom)};
+    }
+};
+
+}  // namespace
+
+// Fills [x0, x1) x [y0, y1) of the tile whose top-left pixel is `origin`, outside `hole` (all in
+// the tile's coordinates).
+void Surface::fillAround(std::uint32_t* origin, int x0, int y0, int x1, int y1, const RECT& hole,
+                         std::uint32_t argb) const {
+    if (x0 >= x1 || y0 >= y1) return;
+    const std::ptrdiff_t pitch = stride_ / 4;
+    const int holeTop = std::clamp<int>(hole.top, y0, y1),
+              holeBottom = std::clamp<int>(hole.bottom, holeTop, y1);
+    const int holeLeft = std::clamp<int>(hole.left, x0, x1),
+              holeRight = std::clamp<int>(hole.right, holeLeft, x1);
+    if (holeTop >= holeBottom || holeLeft >= holeRight) {
+        FillBox(origin + y0 * pitch + x0, pitch, x1 - x0, y1 - y0, argb);
+        return;
+    }
+    FillBox(origin + y0 * pitch + x0, pitch, x1 - x0, holeTop - y0, argb);
+    FillBox(origin + holeBottom * pitch + x0, pitch, x1 - x0, y1 - holeBottom, argb);
+    FillBox(origin + holeTop * pitch + x0, pitch, holeLeft - x0, holeBottom - holeTop, argb);
+    FillBox(origin + holeTop * pitch + holeRight, pitch, x1 - holeRight, holeBottom - holeTop, argb);
 }
 
 void Surface::apply(int i) const {
     Tile& t = tiles_[i];
     if (!t.waits()) return;
-    const RECT tile = tileRect(i);
+    const int ty = i / tilesX_, tx = i - ty * tilesX_;
+    const int left = tx * kTile, top = ty * kTile;
+    const std::ptrdiff_t pitch = stride_ / 4;
+    std::uint32_t* const origin = row(top) + left;
     if (t.base) {
-        RECT r = tile;
         // Pixels already of that colour stay as they are.
-        if (t.base == t.solid)
-            r = {r.left + t.changed.left, r.top + t.changed.top, r.left + t.changed.right,
-                 r.top + t.changed.bottom};
+        Bounds r(0, 0, std::min(kTile, width_ - left), std::min(kTile, height_ - top));
+        if (t.base == t.solid) r = Bounds(t.changed);
         // So do those that the work done next paints over: a control's background filled, or its
         // pixels copied back, on a page's erase.
         RECT hole{};
-        if (t.first >= 0) hole = Covers(work_[t.first]);
-        fillAround(r, hole, t.base);
+        if (t.first >= 0) {
+            hole = Covers(work_[t.first]);
+            hole = {hole.left - left, hole.top - top, hole.right - left, hole.bottom - top};
+        }
+        fillAround(origin, r.left, r.top, r.right, r.bottom, hole, t.base);
         t.solid = t.base;
         t.changed = {};
     }
+    Bounds changed(t.changed);
     for (std::int32_t k = t.first; k >= 0; k = work_[k].next) {
         const Work& w = work_[k];
         if (w.saved >= 0) {
-            RECT copied = copyIn(*saved_[w.saved], w.part);
-            if (copied.left < copied.right) t.changed.unite(BoxOf(tile, copied));
+            const RECT copied = copyIn(*saved_[w.saved], w.part);
+            if (copied.left < copied.right)
+                changed.unite(copied.left - left, copied.top - top, copied.right - left, copied.bottom - top);
         } else {
-            fillPart(w.part, w.argb);
-            t.changed.unite(BoxOf(tile, w.part));
+            const RECT& p = w.part;
+            FillBox(row(p.top) + p.left, pitch, p.right - p.left, p.bottom - p.top, w.argb);
+            changed.unite(p.left - left, p.top - top, p.right - left, p.bottom - top);
         }
     }
+    t.changed = changed.box();
     t.real = t.logical;
     t.first = t.last = -1;
     t.count = 0;

@@ -220,6 +220,27 @@ private:
         std::int32_t next = -1;
         std::int32_t tilePart = -1;  // a copy: its tile's entry in the saved pixels' tiles
     };
+    // The waiting work of all tiles. An append is a store and a count, made inline for every tile a
+    // fill or a copy touches (a call to the vector's append cost as much as the rest). The entries
+    // stay from paint to paint; a list longer than any before grows out of line, by a few entries
+    // at a time, so that no more memory is written than is used.
+    class WorkList {
+    public:
+        size_t size() const { return count_; }
+        Work& operator[](size_t k) { return items_[k]; }
+        const Work& operator[](size_t k) const { return items_[k]; }
+        void clear() { count_ = 0; }
+        [[gnu::always_inline]] std::int32_t append(const Work& w) {
+            if (count_ == items_.size()) grow();
+            items_[count_] = w;
+            return static_cast<std::int32_t>(count_++);
+        }
+
+    private:
+        void grow();
+        std::vector<Work> items_;
+        size_t count_ = 0;
+    };
 
     bool tracking() const { return !tiles_.empty(); }
     void track() const;  // makes the tiles, all holding what nothing describes
@@ -335,12 +356,13 @@ private:
     void applyAll() const;
     // Copies the saved pixels inside `part`; returns the bounds of what it copied.
     RECT copyIn(const SavedPixels& saved, const RECT& part) const;
-    void fillPart(const RECT& part, std::uint32_t argb) const;
     // The pixels that `w` sets whatever they held: all of them for a fill, those of the saved
     // pixels for a copy when they make a rectangle in the tile (else none).
     RECT Covers(const Work& w) const;
-    // Fills the pixels of `r` outside `hole`.
-    void fillAround(const RECT& r, const RECT& hole, std::uint32_t argb) const;
+    // Fills [x0, x1) x [y0, y1) of the tile whose top-left pixel is `origin`, outside `hole` (all in
+    // the tile's coordinates).
+    void fillAround(std::uint32_t* origin, int x0, int y0, int x1, int y1, const RECT& hole,
+                    std::uint32_t argb) const;
     static std::uint64_t freshTag(int i);
     // Drops work no tile waits for, once much has piled up. The next compaction waits until the
     // list has doubled again, so a paint that keeps much work waiting is not compacted on every fill.
@@ -363,7 +385,7 @@ private:
     int tilesX_ = 0, tilesY_ = 0;
     // Reads do the waiting work, and reads are const for callers.
     mutable std::vector<Tile> tiles_;
-    mutable std::vector<Work> work_;
+    mutable WorkList work_;
     mutable std::vector<std::shared_ptr<const SavedPixels>> saved_;  // what waiting copies copy
     mutable size_t waiting_ = 0;                                     // tiles with work
     size_t compactAt_ = kMaxWork;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gdi/PaintProbe.h"
 #include "tests/platform/gdi/GdiFixture.h"
 
 namespace {
@@ -361,6 +362,53 @@ TEST_F(GdiRaster, FillRectLeavesRightAndBottomOutAndTakesSystemColourShorthand) 
     FillRect(dc, &r, reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_HIGHLIGHT + 1)));
     EXPECT_EQ(Show(ink()), "5,5,9,8");
     EXPECT_EQ(count(GetSysColor(COLOR_HIGHLIGHT)), 12);
+}
+
+// FillRect sends its rectangle straight to the surface where it can; it must draw, sign and note
+// what the fill of the rectangle's region does, inside one tile or across tiles, over waiting work,
+// cut by the clip or outside it, and empty.
+TEST_F(GdiRaster, FillRectDrawsSignsAndNotesAsTheFillOfItsRegion) {
+    const RECT clip{3, 2, 60, 40};
+    const RECT cases[] = {
+        {5, 5, 9, 8},      // inside one tile
+        {17, 17, 18, 18},  // one pixel
+        {2, 20, 50, 21},   // a row across tiles and out of the clip
+        {30, 1, 31, 47},   // a column across tiles and out of the clip
+        {10, 10, 40, 35},  // a block
+        {61, 41, 70, 50},  // outside the clip
+        {9, 9, 9, 12},     // empty
+    };
+    for (bool capturing : {false, true})
+        for (bool waiting : {false, true})
+            for (const RECT& r : cases) {
+                auto run = [&](bool asRegion, plat::PaintProbe* probe) {
+                    auto s = std::make_shared<plat::Surface>(64, 48);
+                    s->fill(kPaper);
+                    if (waiting) s->fillRect(RECT{0, 0, 64, 48}, 0xFF112233);  // an erase that waits
+                    HDC c = plat::CreateSurfaceDC(s, {}, clip, nullptr, "t");
+                    if (probe) plat::SetPaintProbe(c, probe);
+                    HBRUSH b = CreateSolidBrush(kRed);
+                    if (asRegion) {
+                        HRGN rgn = CreateRectRgn(r.left, r.top, r.right, r.bottom);
+                        FillRgn(c, rgn, b);
+                        DeleteObject(rgn);
+                    } else {
+                        FillRect(c, &r, b);
+                    }
+                    DeleteObject(b);
+                    plat::DestroySurfaceDC(c);
+                    return std::vector<std::uint8_t>(s->data(), s->data() + s->stride() * s->height());
+                };
+                plat::PaintProbe direct(plat::PaintProbe::Mode::Capture),
+                    region(plat::PaintProbe::Mode::Capture);
+                const auto a = run(false, capturing ? &direct : nullptr);
+                const auto b = run(true, capturing ? &region : nullptr);
+                const std::string name =
+                    Show(r) + (capturing ? " capturing" : "") + (waiting ? " waiting" : "");
+                EXPECT_EQ(a, b) << name;
+                EXPECT_EQ(direct.signature(), region.signature()) << name;
+                EXPECT_TRUE(direct.drawn() == region.drawn()) << name;
+            }
 }
 
 TEST_F(GdiRaster, ClipIsTheContextsOwnCutByIntersectClipRectAndClipRegions) {
