@@ -154,9 +154,24 @@ public:
         }
     }
     void closeGathered() { endTileRun(); }
+    // The pixels of a solid one-pixel line, one a step along its major axis, the minor coordinate
+    // stepping when the remainder reaches twoLen (it grows by twoMinor a step), all inside the
+    // image and over tiles where no work waits.
+    struct GatheredLine {
+        int x = 0, y = 0;  // the first pixel
+        int steps = 0;
+        bool xMajor = true;
+        int majorStep = 1, minorStep = 1;  // 1 or -1
+        long long remainder = 0, twoLen = 0, twoMinor = 0;
+    };
+    // Adds a line to the open gathered fill (room 0 will do). Its pixels are written at once,
+    // which costs less than keeping its runs: nothing can wait under them, and until the fill is
+    // written no one looks. Its tiles learn of it as addGathered would tell them, a piece of the
+    // line at a time: a line passes through a tile once, so a piece's bounds are its end pixels.
+    void addGatheredLine(const GatheredLine& line);
     // Writes the pixels of fillGathered that wait; every other call does it first.
     void writeGathered() const {
-        if (!gatheredRects_.empty()) writeGatheredNow();
+        if (gatheredOpen_) writeGatheredNow();
     }
     // True when a tile under `r` has work waiting, which a write there now would have to do first.
     bool waits(const RECT& r) const;
@@ -378,6 +393,10 @@ private:
     mutable std::uint32_t gatheredArgb_ = 0;
     mutable std::uint64_t gatheredOp_ = 0;
     mutable TileRun tileRun_;
+    // Something was gathered since the last write; lines' pixels were written already (after a
+    // flush of cairo's work), so the image counts as changed.
+    mutable bool gatheredOpen_ = false;
+    mutable bool gatheredWritten_ = false;
 };
 
 }  // namespace plat
