@@ -434,6 +434,8 @@ bool GathersDirectly(const DcObject& dc) {
 long long FirstStepAtOffset(long long q, long long len, long long minorAbs) {
     if (q <= 0) return 0;
     if (minorAbs == 0) return len;
+    if (q < (1LL << 31) && len < (1LL << 31))
+        return std::min(((2 * q - 1) * len + 2 * minorAbs - 1) / (2 * minorAbs), len);
     const __int128 num = (__int128{2} * q - 1) * len, den = __int128{2} * minorAbs;
     return static_cast<long long>(std::min<__int128>((num + den - 1) / den, len));
 }

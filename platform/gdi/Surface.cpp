@@ -646,11 +646,20 @@ void Surface::addGatheredLine(const GatheredLine& line) {
     const std::uint32_t argb = gatheredArgb_;
     const long long twoLen = line.twoLen, twoMinor = line.twoMinor;
     const int minorStep = line.minorStep;
-    // The minor coordinate that starts a new tile row (or column) when the line steps into it.
-    const int minorEdge = minorStep > 0 ? 0 : kTile - 1;
     long long r = line.remainder;
     int major = line.xMajor ? line.x : line.y, minor = line.xMajor ? line.y : line.x;
     std::uint32_t* p = row(line.y) + line.x;
+    // Sets the pixel and steps to the next one.
+    auto pixel = [&]() __attribute__((always_inline)) {
+        *p = argb;
+        p += majorPitch;
+        r += twoMinor;
+        if (r >= twoLen) {
+            r -= twoLen;
+            p += minorPitch;
+            minor += minorStep;
+        }
+    };
     // A piece of the line from (major0, minor0) to (major1, minor1), inside one tile.
     auto touch = [&](int major0, int minor0, int major1, int minor1) {
         const int m0 = std::min(major0, major1), m1 = std::max(major0, major1) + 1;
@@ -668,24 +677,22 @@ void Surface::addGatheredLine(const GatheredLine& line) {
         const int inTile = line.majorStep > 0 ? kTile - (major & (kTile - 1)) : (major & (kTile - 1)) + 1;
         const int count = std::min(left, inTile);
         const int firstMinor = minor;
-        int split = -1, splitMinor = 0, lastMinor = minor;
-        for (int k = 0; k < count; ++k) {
-            *p = argb;
-            p += majorPitch;
-            lastMinor = minor;
-            r += twoMinor;
-            if (r >= twoLen) {
-                r -= twoLen;
-                p += minorPitch;
-                minor += minorStep;
-                if ((minor & (kTile - 1)) == minorEdge) {
-                    split = k;
-                    splitMinor = lastMinor;
-                }
-            }
-        }
+        const long long firstR = r;
+        for (int k = 1; k < count; ++k)
+            pixel();
+        const int lastMinor = minor;
+        pixel();
         const int lastMajor = major + line.majorStep * (count - 1);
-        if (split >= 0 && split < count - 1) {  // pixels [0, split] in one tile, the rest in the next
+        if ((firstMinor ^ lastMinor) & ~(kTile - 1)) {
+            // Across a tile edge: the steps are walked again to find where.
+            int split = 0, splitMinor = firstMinor;
+            for (long long q = firstR;; ++split) {
+                q += twoMinor;
+                if (q < twoLen) continue;
+                q -= twoLen;
+                if (((splitMinor + minorStep) ^ firstMinor) & ~(kTile - 1)) break;
+                splitMinor += minorStep;
+            }
             const int splitMajor = major + line.majorStep * split;
             touch(major, firstMinor, splitMajor, splitMinor);
             touch(splitMajor + line.majorStep, splitMinor + minorStep, lastMajor, lastMinor);
