@@ -131,5 +131,7 @@ DcObject* FindDc(HDC dc);
 
 // Selects `obj` into the state `s`, keeping the selection counts; returns the previous object.
 HGDIOBJ Select(DcObject& dc, DcState& s, HGDIOBJ obj);
+// The same for the object `o` of `obj`, found already.
+HGDIOBJ Select(DcObject& dc, DcState& s, HGDIOBJ obj, GdiObject* o);
 
 }  // namespace plat::gdi

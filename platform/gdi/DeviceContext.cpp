@@ -252,7 +252,10 @@ DcObject* FindDc(HDC dc) {
 }
 
 HGDIOBJ Select(DcObject& dc, DcState& s, HGDIOBJ obj) {
-    GdiObject* o = FindObject(obj);
+    return Select(dc, s, obj, FindObject(obj));
+}
+
+HGDIOBJ Select(DcObject& dc, DcState& s, HGDIOBJ obj, GdiObject* o) {
     if (!o || o->type == OBJ_REGION) return nullptr;
     HGDIOBJ& slot = SlotOf(s, o->type);
     HGDIOBJ previous = slot;
@@ -444,7 +447,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
         int kind = SelectClipRgn(dc, obj);
         return reinterpret_cast<HGDIOBJ>(static_cast<std::intptr_t>(kind));
     }
-    HGDIOBJ previous = Select(*d, d->state, obj);
+    HGDIOBJ previous = Select(*d, d->state, obj, o);
     if (d->recording()) {
         plat::DrawRecord r = d->record("SelectObject", 0, {o->type});
         DescribeObject(*o, r);

@@ -450,10 +450,12 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
     }
     long long dx = static_cast<long long>(b.x) - a.x, dy = static_cast<long long>(b.y) - a.y;
     long long len = std::max(std::llabs(dx), std::llabs(dy));
-    // The pixels follow from the end points, the pen, the pattern's phase and the background.
+    // The pixels follow from the end points and the pen, and for styled pens from the pattern's
+    // phase and the background.
+    const std::span<const int> pattern = DashPattern(pen.style);
     Hash64 op('L');
     op.mixRect(RECT{a.x, a.y, b.x, b.y}).mix2(pen.style, pen.color);
-    op.mix2(dc.state.bkMode, dc.state.bkColor).mix(static_cast<std::uint64_t>(phase));
+    if (!pattern.empty()) op.mix2(dc.state.bkMode, dc.state.bkColor).mix(static_cast<std::uint64_t>(phase));
     if (dc.signs(op.value())) {
         phase += len;
         return;
@@ -478,7 +480,6 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
     phase += len;
     if (begin >= end) return;
 
-    const std::span<const int> pattern = DashPattern(pen.style);
     LineSteps steps(begin, len, minorAbs);
     // Steps [first, last] at minor offset q as a run [p0, p1) along the major axis at `minor`;
     // false when the run lies outside the clip. The values are copied so that they stay in
@@ -503,7 +504,7 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
         const LineSteps first(begin, len, minorAbs);
         const long long major = m0 + majorStep * begin, minor = n0 + minorStep * first.offset();
         Surface& surface = *dc.surface();
-        surface.openGathered(Argb(pen.color), Hash64::Of(Hash64::Of(op.value(), 1), dc.clipHash()), 0);
+        surface.openGathered(Argb(pen.color), Hash64::Of(op.value(), dc.clipHash()), 0);
         surface.addGatheredLine({static_cast<int>(xMajor ? major : minor),
                                  static_cast<int>(xMajor ? minor : major), static_cast<int>(end - begin),
                                  xMajor, majorStep, minorStep, first.remainder(), first.twoLen(),
