@@ -115,6 +115,26 @@ void BM_NorthArrow33Texts(benchmark::State& state) {
 }
 BENCHMARK(BM_NorthArrow33Texts)->Unit(benchmark::kMicrosecond);
 
+// The open polylines of the 200-item template alone (its line items and open polygons): what its
+// lines and their pens cost.
+void BM_NorthArrow67Polylines(benchmark::State& state) {
+    CNArrowTmpl t;
+    const CNArrowTmpl all = Template(200, true);
+    for (short i = 0; i < all.GetItemNum(); ++i) {
+        if (all.GetItemType(i) == NARROW_ITEM_LINE) {
+            CNArrowItem_Lin line;
+            all.GetItem(i, line);
+            t.AddItem(line);
+        } else if (all.GetItemType(i) == NARROW_ITEM_POLYGON) {
+            CNArrowItem_Poly polygon;
+            all.GetItem(i, polygon);
+            if (polygon.m_filled != 1) t.AddItem(polygon);
+        }
+    }
+    Draw(state, t);
+}
+BENCHMARK(BM_NorthArrow67Polylines)->Unit(benchmark::kMicrosecond);
+
 // Templates of 5 to 800 items with texts: the cost per item should stay the same as they grow.
 void BM_NorthArrowItems(benchmark::State& state) {
     Draw(state, Template(static_cast<int>(state.range(0)), true));
