@@ -635,7 +635,6 @@ void Surface::addGatheredAcross(int x0, int y0, int x1, int y1) {
 }
 
 void Surface::addGatheredLine(const GatheredLine& line) {
-    endTileRun();
     if (!gatheredWritten_) {
         cairo_surface_flush(surface_);  // before pixels change under cairo
         gatheredWritten_ = true;
@@ -667,9 +666,7 @@ void Surface::addGatheredLine(const GatheredLine& line) {
         const int x0 = line.xMajor ? m0 : n0, y0 = line.xMajor ? n0 : m0;
         const int x1 = line.xMajor ? m1 : n1, y1 = line.xMajor ? n1 : m1;
         const int left = x0 & ~(kTile - 1), top = y0 & ~(kTile - 1);
-        touchGathered(tileIndex(left / kTile, top / kTile),
-                      TileBox{static_cast<std::uint8_t>(x0 - left), static_cast<std::uint8_t>(y0 - top),
-                              static_cast<std::uint8_t>(x1 - left), static_cast<std::uint8_t>(y1 - top)});
+        addToTileRun(tileIndex(left / kTile, top / kTile), x0 - left, y0 - top, x1 - left, y1 - top);
     };
     // Chunks of steps up to the next tile edge along the major axis. The minor coordinate moves
     // less than a tile inside one, so it crosses a tile edge at most once there.

@@ -168,6 +168,7 @@ public:
     // which costs less than keeping its runs: nothing can wait under them, and until the fill is
     // written no one looks. Its tiles learn of it as addGathered would tell them, a piece of the
     // line at a time: a line passes through a tile once, so a piece's bounds are its end pixels.
+    // The segments of a polyline mostly meet in a tile: its bounds are kept as a tile run.
     void addGatheredLine(const GatheredLine& line);
     // Writes the pixels of fillGathered that wait; every other call does it first.
     void writeGathered() const {
