@@ -26,10 +26,6 @@ DrawRecorder*& Active() {
     return recorder;
 }
 
-LONG Saturate(long long v) {
-    return static_cast<LONG>(std::clamp<long long>(v, -(1 << 30), 1 << 30));
-}
-
 HGDIOBJ& SlotOf(DcState& s, int type) {
     switch (type) {
         case OBJ_PEN:
@@ -189,17 +185,6 @@ void DcObject::updateClip() {
     crClipStale_ = true;
     clipHash_ = 0;
     if (probe_) probe_->signClip(clip_);
-}
-
-POINT DcObject::toDevice(LONG x, LONG y) const {
-    return {Saturate(static_cast<long long>(x) + state.viewportOrg.x),
-            Saturate(static_cast<long long>(y) + state.viewportOrg.y)};
-}
-
-POINT DcObject::toSurface(LONG x, LONG y) const {
-    POINT d = toDevice(x, y);
-    return {Saturate(static_cast<long long>(d.x) + origin_.x),
-            Saturate(static_cast<long long>(d.y) + origin_.y)};
 }
 
 RECT DcObject::toSurface(const RECT& r) const {

@@ -504,7 +504,7 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
         const LineSteps first(begin, len, minorAbs);
         const long long major = m0 + majorStep * begin, minor = n0 + minorStep * first.offset();
         Surface& surface = *dc.surface();
-        surface.openGathered(Argb(pen.color), Hash64::Of(op.value(), dc.clipHash()), 0);
+        surface.openGatheredLine(Argb(pen.color), Hash64::Of(op.value(), dc.clipHash()));
         surface.addGatheredLine({static_cast<int>(xMajor ? major : minor),
                                  static_cast<int>(xMajor ? minor : major), static_cast<int>(end - begin),
                                  xMajor, majorStep, minorStep, first.remainder(), first.twoLen(),

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/Hash64.h"
 #include "platform/gdi/Region.h"
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -133,6 +134,15 @@ public:
     // pixels end as fillGathered leaves them.
     static constexpr size_t kMaxGathered = 4096;
     void openGathered(std::uint32_t argb, std::uint64_t op, size_t room);
+    // openGathered for a line (room 0), inline where a fill of its colour is open already: the
+    // segments of a polyline come one after another.
+    void openGatheredLine(std::uint32_t argb, std::uint64_t op) {
+        if (gatheredOpen_ && gatheredArgb_ == argb) {
+            gatheredOp_ = Hash64(gatheredOp_).mix(Hash64(op).mix(argb).value()).value();  // as openGathered
+            return;
+        }
+        openGathered(argb, op, 0);
+    }
     [[gnu::always_inline]] void addGathered(int x0, int y0, int x1, int y1) {
         gatheredRects_.push_back(RECT{x0, y0, x1, y1});
         // Inside the image, so not negative.
