@@ -480,7 +480,6 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
     phase += len;
     if (begin >= end) return;
 
-    LineSteps steps(begin, len, minorAbs);
     // Steps [first, last] at minor offset q as a run [p0, p1) along the major axis at `minor`;
     // false when the run lies outside the clip. The values are copied so that they stay in
     // registers while runs are written.
@@ -504,13 +503,14 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
         const LineSteps first(begin, len, minorAbs);
         const long long major = m0 + majorStep * begin, minor = n0 + minorStep * first.offset();
         Surface& surface = *dc.surface();
-        surface.openGatheredLine(Argb(pen.color), Hash64::Of(op.value(), dc.clipHash()));
-        surface.addGatheredLine({static_cast<int>(xMajor ? major : minor),
-                                 static_cast<int>(xMajor ? minor : major), static_cast<int>(end - begin),
-                                 xMajor, majorStep, minorStep, first.remainder(), first.twoLen(),
-                                 first.twoMinor()});
+        surface.addGatheredLine(
+            Argb(pen.color), Hash64::Of(op.value(), dc.clipHash()),
+            {static_cast<int>(xMajor ? major : minor), static_cast<int>(xMajor ? minor : major),
+             static_cast<int>(end - begin), xMajor, majorStep, minorStep, first.remainder(), first.twoLen(),
+             first.twoMinor()});
         return;
     }
+    LineSteps steps(begin, len, minorAbs);
     RunCollector runs(dc, xMajor, pen.color, !pattern.empty(), op.value());
     if (pattern.empty()) {
         steps.runs(end, [&](long long first, long long last, long long q) {

@@ -610,31 +610,18 @@ void Surface::fillGathered(std::span<const RECT> rects, std::span<const TilePart
         touchGathered(p.index, p.box);
 }
 
-void Surface::openGathered(std::uint32_t argb, std::uint64_t described, size_t room) {
+void Surface::openGathered(std::uint32_t argb, std::uint64_t described) {
     if (!tracking()) track();
-    // `described` names the rectangles already; one mix adds the colour.
+    // `described` names the pixels already; one mix adds the colour.
     const std::uint64_t op = Mix(described, argb);
-    if (gatheredArgb_ != argb || gatheredRects_.size() + room > kMaxGathered) writeGathered();
+    if (gatheredArgb_ != argb) writeGathered();
     gatheredOp_ = gatheredOpen_ ? Mix(gatheredOp_, op) : op;
     gatheredArgb_ = argb;
     gatheredOpen_ = true;
-    if (gatheredRects_.capacity() < gatheredRects_.size() + room) gatheredRects_.reserve(kMaxGathered);
     if (partOfTile_.size() != tiles_.size()) partOfTile_.resize(tiles_.size(), -1);
 }
 
-void Surface::addGatheredAcross(int x0, int y0, int x1, int y1) {
-    endTileRun();
-    for (int ty = y0 / kTile; ty <= (y1 - 1) / kTile; ++ty)
-        for (int tx = x0 / kTile; tx <= (x1 - 1) / kTile; ++tx) {
-            const int left = tx * kTile, top = ty * kTile;
-            touchGathered(
-                tileIndex(tx, ty),
-                BoxOf(RECT{left, top, 0, 0}, RECT{std::max(x0, left), std::max(y0, top),
-                                                  std::min(x1, left + kTile), std::min(y1, top + kTile)}));
-        }
-}
-
-void Surface::addGatheredLine(const GatheredLine& line) {
+void Surface::writeLine(const GatheredLine& line) {
     if (!gatheredWritten_) {
         cairo_surface_flush(surface_);  // before pixels change under cairo
         gatheredWritten_ = true;
