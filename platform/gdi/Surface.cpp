@@ -647,7 +647,7 @@ void Surface::writeLine(const GatheredLine& line) {
         }
     };
     // A piece of the line from (major0, minor0) to (major1, minor1), inside one tile.
-    auto touch = [&](int major0, int minor0, int major1, int minor1) {
+    auto touch = [&](int major0, int minor0, int major1, int minor1) __attribute__((always_inline)) {
         const int m0 = std::min(major0, major1), m1 = std::max(major0, major1) + 1;
         const int n0 = std::min(minor0, minor1), n1 = std::max(minor0, minor1) + 1;
         const int x0 = line.xMajor ? m0 : n0, y0 = line.xMajor ? n0 : m0;
