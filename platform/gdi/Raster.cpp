@@ -14,7 +14,6 @@ namespace plat::gdi {
 
 namespace {
 
-constexpr int kMaxPenWidth = 4096;
 // cairo keeps coordinates in 24.8 fixed point; stay well inside it.
 constexpr double kCairoLimit = 1 << 22;
 
@@ -362,10 +361,6 @@ void FillRegionColor(DcObject& dc, const Region& region, COLORREF color) {
     FillRegion(dc, region, BrushData{BS_SOLID, color, 0});
 }
 
-int PenWidth(const PenData& pen) {
-    return std::clamp(pen.width, 1, kMaxPenWidth);
-}
-
 namespace {
 
 // The steps [begin, end) of a line `len` steps long whose minor offset grows by `minorAbs` over
@@ -480,18 +475,6 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
     phase += len;
     if (begin >= end) return;
 
-    // Steps [first, last] at minor offset q as a run [p0, p1) along the major axis at `minor`;
-    // false when the run lies outside the clip. The values are copied so that they stay in
-    // registers while runs are written.
-    auto place = [=](long long first, long long last, long long q, long long* p0, long long* p1,
-                     long long* minor) __attribute__((always_inline)) {
-        *minor = n0 + minorStep * q;
-        if (*minor < nlo || *minor >= nhi) return false;
-        const long long s0 = m0 + majorStep * first, s1 = m0 + majorStep * last;
-        *p0 = std::min(s0, s1);
-        *p1 = std::max(s0, s1) + 1;
-        return true;
-    };
     if (pattern.empty() && GathersDirectly(dc)) {
         // The steps whose minor coordinate lies inside the clip too: one stretch, as it only grows
         // or only shrinks.
@@ -510,6 +493,18 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
              first.twoMinor()});
         return;
     }
+    // Steps [first, last] at minor offset q as a run [p0, p1) along the major axis at `minor`;
+    // false when the run lies outside the clip. The values are copied so that they stay in
+    // registers while runs are written.
+    auto place = [=](long long first, long long last, long long q, long long* p0, long long* p1,
+                     long long* minor) __attribute__((always_inline)) {
+        *minor = n0 + minorStep * q;
+        if (*minor < nlo || *minor >= nhi) return false;
+        const long long s0 = m0 + majorStep * first, s1 = m0 + majorStep * last;
+        *p0 = std::min(s0, s1);
+        *p1 = std::max(s0, s1) + 1;
+        return true;
+    };
     LineSteps steps(begin, len, minorAbs);
     RunCollector runs(dc, xMajor, pen.color, !pattern.empty(), op.value());
     if (pattern.empty()) {
