@@ -115,25 +115,47 @@ void BM_NorthArrow33Texts(benchmark::State& state) {
 }
 BENCHMARK(BM_NorthArrow33Texts)->Unit(benchmark::kMicrosecond);
 
-// The filled polygons and the circles (filled and open) of the 200-item template alone: what its
-// filled shapes cost, without its lines and texts.
-void BM_NorthArrowShapeFills(benchmark::State& state) {
-    CNArrowTmpl t;
+// The items of the 200-item template that `keep` takes (by type, and for polygons whether filled),
+// in their order: what those items alone cost.
+CNArrowTmpl Part(bool (*keep)(short type, bool filled)) {
     const CNArrowTmpl all = Template(200, true);
+    CNArrowTmpl t;
     for (short i = 0; i < all.GetItemNum(); ++i) {
-        if (all.GetItemType(i) == NARROW_ITEM_CIRCLE) {
+        const short type = all.GetItemType(i);
+        if (type == NARROW_ITEM_CIRCLE && keep(type, false)) {
             CNArrowItem_Cir circle;
             all.GetItem(i, circle);
             t.AddItem(circle);
-        } else if (all.GetItemType(i) == NARROW_ITEM_POLYGON) {
+        } else if (type == NARROW_ITEM_LINE && keep(type, false)) {
+            CNArrowItem_Lin line;
+            all.GetItem(i, line);
+            t.AddItem(line);
+        } else if (type == NARROW_ITEM_POLYGON) {
             CNArrowItem_Poly polygon;
             all.GetItem(i, polygon);
-            if (polygon.m_filled == 1) t.AddItem(polygon);
+            if (keep(type, polygon.m_filled == 1)) t.AddItem(polygon);
         }
     }
-    Draw(state, t);
+    return t;
+}
+
+// The filled polygons and the circles (filled and open) of the 200-item template alone: what its
+// filled shapes cost, without its lines and texts.
+void BM_NorthArrowShapeFills(benchmark::State& state) {
+    Draw(state, Part([](short type, bool filled) {
+             return type == NARROW_ITEM_CIRCLE || (type == NARROW_ITEM_POLYGON && filled);
+         }));
 }
 BENCHMARK(BM_NorthArrowShapeFills)->Unit(benchmark::kMicrosecond);
+
+// The open polylines of the 200-item template alone (its line items and open polygons): what its
+// lines and their pens cost.
+void BM_NorthArrow67Polylines(benchmark::State& state) {
+    Draw(state, Part([](short type, bool filled) {
+             return type == NARROW_ITEM_LINE || (type == NARROW_ITEM_POLYGON && !filled);
+         }));
+}
+BENCHMARK(BM_NorthArrow67Polylines)->Unit(benchmark::kMicrosecond);
 
 // Templates of 5 to 800 items with texts: the cost per item should stay the same as they grow.
 void BM_NorthArrowItems(benchmark::State& state) {

@@ -134,9 +134,12 @@ HGDIOBJ CGdiObject::Detach() {
 BOOL CGdiObject::DeleteObject() {
     // Only a handle this object owns is deleted: not a stock object, not a temporary's.
     HGDIOBJ h = m_hObject;
-    bool owned = h && Permanent(h) == this;
-    Detach();
-    return owned ? ::DeleteObject(h) : FALSE;
+    if (!h) return FALSE;
+    m_hObject = nullptr;
+    CGdiObject** owner = Owned().find(h);
+    if (!owner || *owner != this) return FALSE;
+    Owned().erase(h);
+    return ::DeleteObject(h);
 }
 
 BOOL CGdiObject::CreateStockObject(int which) {

@@ -7,6 +7,7 @@
 // device + origin = surface pixels. Clip regions are kept in surface pixels.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,11 @@ struct DcState {
     std::optional<Region> appClip;  // device pixels; none = no clipping beyond the context's own
 };
 
+// Pixel coordinates are held to a range that keeps their arithmetic in int.
+inline LONG Saturate(long long v) {
+    return static_cast<LONG>(std::clamp<long long>(v, -(1 << 30), 1 << 30));
+}
+
 class DcObject {
 public:
     DcObject(std::shared_ptr<Surface> surface, POINT origin, RECT clip, DrawRecorder* recorder,
@@ -53,8 +59,16 @@ public:
     // Recomputes the effective clip after the app clip or the viewport changed.
     void updateClip();
 
-    POINT toSurface(LONG x, LONG y) const;
-    POINT toDevice(LONG x, LONG y) const;
+    // Inline: every point drawn comes through here.
+    POINT toDevice(LONG x, LONG y) const {
+        return {Saturate(static_cast<long long>(x) + state.viewportOrg.x),
+                Saturate(static_cast<long long>(y) + state.viewportOrg.y)};
+    }
+    POINT toSurface(LONG x, LONG y) const {
+        const POINT d = toDevice(x, y);
+        return {Saturate(static_cast<long long>(d.x) + origin_.x),
+                Saturate(static_cast<long long>(d.y) + origin_.y)};
+    }
     RECT toSurface(const RECT& logical) const;
     // The surface offset of logical (0, 0).
     POINT logicalOrigin() const { return toSurface(0, 0); }
@@ -131,5 +145,7 @@ DcObject* FindDc(HDC dc);
 
 // Selects `obj` into the state `s`, keeping the selection counts; returns the previous object.
 HGDIOBJ Select(DcObject& dc, DcState& s, HGDIOBJ obj);
+// The same for the object `o` of `obj`, found already.
+HGDIOBJ Select(DcObject& dc, DcState& s, HGDIOBJ obj, GdiObject* o);
 
 }  // namespace plat::gdi

@@ -26,10 +26,6 @@ DrawRecorder*& Active() {
     return recorder;
 }
 
-LONG Saturate(long long v) {
-    return static_cast<LONG>(std::clamp<long long>(v, -(1 << 30), 1 << 30));
-}
-
 HGDIOBJ& SlotOf(DcState& s, int type) {
     switch (type) {
         case OBJ_PEN:
@@ -191,17 +187,6 @@ void DcObject::updateClip() {
     if (probe_) probe_->signClip(clip_);
 }
 
-POINT DcObject::toDevice(LONG x, LONG y) const {
-    return {Saturate(static_cast<long long>(x) + state.viewportOrg.x),
-            Saturate(static_cast<long long>(y) + state.viewportOrg.y)};
-}
-
-POINT DcObject::toSurface(LONG x, LONG y) const {
-    POINT d = toDevice(x, y);
-    return {Saturate(static_cast<long long>(d.x) + origin_.x),
-            Saturate(static_cast<long long>(d.y) + origin_.y)};
-}
-
 RECT DcObject::toSurface(const RECT& r) const {
     POINT a = toSurface(r.left, r.top), b = toSurface(r.right, r.bottom);
     return {a.x, a.y, b.x, b.y};
@@ -252,7 +237,10 @@ DcObject* FindDc(HDC dc) {
 }
 
 HGDIOBJ Select(DcObject& dc, DcState& s, HGDIOBJ obj) {
-    GdiObject* o = FindObject(obj);
+    return Select(dc, s, obj, FindObject(obj));
+}
+
+HGDIOBJ Select(DcObject& dc, DcState& s, HGDIOBJ obj, GdiObject* o) {
     if (!o || o->type == OBJ_REGION) return nullptr;
     HGDIOBJ& slot = SlotOf(s, o->type);
     HGDIOBJ previous = slot;
@@ -448,7 +436,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
         int kind = SelectClipRgn(dc, obj);
         return reinterpret_cast<HGDIOBJ>(static_cast<std::intptr_t>(kind));
     }
-    HGDIOBJ previous = Select(*d, d->state, obj);
+    HGDIOBJ previous = Select(*d, d->state, obj, o);
     if (d->recording()) {
         plat::DrawRecord r = d->record("SelectObject", 0, {o->type});
         DescribeObject(*o, r);

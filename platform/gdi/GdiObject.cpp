@@ -21,6 +21,14 @@ ObjectTable& Objects() {
     return *table;
 }
 
+// Deleted objects kept for the next ones made, their values let go: paints make and delete pens
+// and brushes by the hundred.
+constexpr size_t kSpareObjects = 16;
+std::vector<std::unique_ptr<GdiObject>>& SpareObjects() {
+    static auto* spare = new std::vector<std::unique_ptr<GdiObject>>;  // see Objects()
+    return *spare;
+}
+
 size_t& StockCount() {
     static size_t count = 0;
     return count;
@@ -139,7 +147,12 @@ GdiObject* FindObject(HGDIOBJ handle) {
 }
 
 HGDIOBJ AddObject(GdiObject object) {
-    return Objects().insert<HGDIOBJ>(std::make_unique<GdiObject>(std::move(object)));
+    std::vector<std::unique_ptr<GdiObject>>& spare = SpareObjects();
+    if (spare.empty()) return Objects().insert<HGDIOBJ>(std::make_unique<GdiObject>(std::move(object)));
+    std::unique_ptr<GdiObject> kept = std::move(spare.back());
+    spare.pop_back();
+    *kept = std::move(object);
+    return Objects().insert<HGDIOBJ>(std::move(kept));
 }
 
 HGDIOBJ AddStockObject(GdiObject object) {
@@ -303,7 +316,11 @@ BOOL DeleteObject(HGDIOBJ obj) {
     bool ok = o && !o->stock && o->selections == 0;
     if (o) RecordObjectCall("DeleteObject", {o->type, ok ? 1 : 0}, obj);
     if (!ok) return FALSE;
-    Objects().erase(obj);
+    std::unique_ptr<GdiObject> gone = Objects().erase(obj);
+    if (std::vector<std::unique_ptr<GdiObject>>& spare = SpareObjects(); spare.size() < kSpareObjects) {
+        *gone = GdiObject{};  // what it held (a region's bands, a font's face) goes now
+        spare.push_back(std::move(gone));
+    }
     return TRUE;
 }
 

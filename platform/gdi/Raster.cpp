@@ -9,13 +9,11 @@
 #include <cstdlib>
 #include <optional>
 #include <span>
-#include <type_traits>
 
 namespace plat::gdi {
 
 namespace {
 
-constexpr int kMaxPenWidth = 4096;
 // cairo keeps coordinates in 24.8 fixed point; stay well inside it.
 constexpr double kCairoLimit = 1 << 22;
 
@@ -363,10 +361,6 @@ void FillRegionColor(DcObject& dc, const Region& region, COLORREF color) {
     FillRegion(dc, region, BrushData{BS_SOLID, color, 0});
 }
 
-int PenWidth(const PenData& pen) {
-    return std::clamp(pen.width, 1, kMaxPenWidth);
-}
-
 namespace {
 
 // The steps [begin, end) of a line `len` steps long whose minor offset grows by `minorAbs` over
@@ -389,6 +383,9 @@ public:
         r_ = static_cast<long long>(start % twoLen_);
     }
     long long offset() const { return q_; }
+    long long remainder() const { return r_; }
+    long long twoLen() const { return twoLen_; }
+    long long twoMinor() const { return twoMinor_; }
     void step() {
         r_ += twoMinor_;
         if (r_ >= twoLen_) {
@@ -419,13 +416,23 @@ private:
     long long twoLen_, twoMinor_, begin_, q_ = 0, r_ = 0;
 };
 
-// True when the runs of a solid line can go straight into the surface's gathered pixels, as a plain
-// SpanFill would gather them: a rectangular clip nothing watches, and no work waiting, which a run
-// across tiles would otherwise leave waiting. Where work waits (a paint that erased first) the
-// line goes the usual way without looking where.
-bool GathersDirectly(const DcObject& dc, long long steps) {
-    return !dc.probe() && !dc.surface()->waitsAnywhere() && dc.clip().kind() == SIMPLEREGION &&
-           steps <= static_cast<long long>(Surface::kMaxGathered);
+// True when the pixels of a solid line can go straight into the surface's gathered fill: a
+// rectangular clip nothing watches, and no work waiting, which the line's tiles would otherwise
+// have to do first. Where work waits (a paint that erased first) the line goes the usual way
+// without looking where.
+bool GathersDirectly(const DcObject& dc) {
+    return !dc.probe() && !dc.surface()->waitsAnywhere() && dc.clip().kind() == SIMPLEREGION;
+}
+
+// The first step of a line (`len` steps, minor length `minorAbs`) whose minor offset
+// floor((2 i A + L) / 2L) is at least q: ceil((2q - 1) L / 2A), or len when none is.
+long long FirstStepAtOffset(long long q, long long len, long long minorAbs) {
+    if (q <= 0) return 0;
+    if (minorAbs == 0) return len;
+    if (q < (1LL << 31) && len < (1LL << 31))
+        return std::min(((2 * q - 1) * len + 2 * minorAbs - 1) / (2 * minorAbs), len);
+    const __int128 num = (__int128{2} * q - 1) * len, den = __int128{2} * minorAbs;
+    return static_cast<long long>(std::min<__int128>((num + den - 1) / den, len));
 }
 
 }  // namespace
@@ -438,10 +445,12 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
     }
     long long dx = static_cast<long long>(b.x) - a.x, dy = static_cast<long long>(b.y) - a.y;
     long long len = std::max(std::llabs(dx), std::llabs(dy));
-    // The pixels follow from the end points, the pen, the pattern's phase and the background.
+    // The pixels follow from the end points and the pen, and for styled pens from the pattern's
+    // phase and the background.
+    const std::span<const int> pattern = DashPattern(pen.style);
     Hash64 op('L');
     op.mixRect(RECT{a.x, a.y, b.x, b.y}).mix2(pen.style, pen.color);
-    op.mix2(dc.state.bkMode, dc.state.bkColor).mix(static_cast<std::uint64_t>(phase));
+    if (!pattern.empty()) op.mix2(dc.state.bkMode, dc.state.bkColor).mix(static_cast<std::uint64_t>(phase));
     if (dc.signs(op.value())) {
         phase += len;
         return;
@@ -466,8 +475,24 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
     phase += len;
     if (begin >= end) return;
 
-    const std::span<const int> pattern = DashPattern(pen.style);
-    LineSteps steps(begin, len, minorAbs);
+    if (pattern.empty() && GathersDirectly(dc)) {
+        // The steps whose minor coordinate lies inside the clip too: one stretch, as it only grows
+        // or only shrinks.
+        const long long inLow = minorStep > 0 ? nlo - n0 : n0 - nhi + 1;
+        const long long inHigh = minorStep > 0 ? nhi - n0 : n0 - nlo + 1;
+        begin = std::max(begin, FirstStepAtOffset(inLow, len, minorAbs));
+        end = std::min(end, FirstStepAtOffset(inHigh, len, minorAbs));
+        if (begin >= end) return;
+        const LineSteps first(begin, len, minorAbs);
+        const long long major = m0 + majorStep * begin, minor = n0 + minorStep * first.offset();
+        Surface& surface = *dc.surface();
+        surface.addGatheredLine(
+            Argb(pen.color), Hash64::Of(op.value(), dc.clipHash()),
+            {static_cast<int>(xMajor ? major : minor), static_cast<int>(xMajor ? minor : major),
+             static_cast<int>(end - begin), xMajor, majorStep, minorStep, first.remainder(), first.twoLen(),
+             first.twoMinor()});
+        return;
+    }
     // Steps [first, last] at minor offset q as a run [p0, p1) along the major axis at `minor`;
     // false when the run lies outside the clip. The values are copied so that they stay in
     // registers while runs are written.
@@ -480,30 +505,7 @@ void PenSegment(DcObject& dc, POINT a, POINT b, const PenData& pen, long long& p
         *p1 = std::max(s0, s1) + 1;
         return true;
     };
-    if (pattern.empty() && GathersDirectly(dc, end - begin)) {
-        Surface& surface = *dc.surface();
-        surface.openGathered(Argb(pen.color), Hash64::Of(Hash64::Of(op.value(), 1), dc.clipHash()),
-                             static_cast<size_t>(end - begin));
-        auto gather = [&surface, place ](long long first, long long last, long long q, auto across)
-            __attribute__((always_inline)) {
-            long long p0, p1, minor;
-            if (!place(first, last, q, &p0, &p1, &minor)) return;
-            if (across)
-                surface.addGathered(int(p0), int(minor), int(p1), int(minor + 1));
-            else
-                surface.addGathered(int(minor), int(p0), int(minor + 1), int(p1));
-        };
-        if (xMajor)
-            steps.runs(
-                end, [&](long long first, long long last, long long q)
-                         __attribute__((always_inline)) { gather(first, last, q, std::true_type{}); });
-        else
-            steps.runs(
-                end, [&](long long first, long long last, long long q)
-                         __attribute__((always_inline)) { gather(first, last, q, std::false_type{}); });
-        surface.closeGathered();
-        return;
-    }
+    LineSteps steps(begin, len, minorAbs);
     RunCollector runs(dc, xMajor, pen.color, !pattern.empty(), op.value());
     if (pattern.empty()) {
         steps.runs(end, [&](long long first, long long last, long long q) {

@@ -183,7 +183,10 @@ void FillRegion(DcObject& dc, const Region& region, const BrushData& brush);
 void FillRegionColor(DcObject& dc, const Region& region, COLORREF color);
 
 // Width in pixels a pen draws with (at least 1); styled pens wider than one pixel draw solid.
-int PenWidth(const PenData& pen);
+inline int PenWidth(const PenData& pen) {
+    constexpr int kMaxPenWidth = 4096;
+    return std::clamp(pen.width, 1, kMaxPenWidth);
+}
 
 // Draws the segment a->b (surface pixels) with a pen, leaving out b's pixel. `phase` counts the
 // pixels of the pen's dash pattern already used, so a polyline continues the pattern.

@@ -644,35 +644,91 @@ void Surface::fillGathered(std::span<const RECT> rects, std::span<const TilePart
         for (const RECT& r : rects)
             op.mixRect(r);
     if (gatheredArgb_ != argb || gatheredRects_.size() + rects.size() > kMaxGathered) writeGathered();
-    gatheredOp_ = gatheredRects_.empty() ? op.value() : Mix(gatheredOp_, op.value());
+    gatheredOp_ = gatheredOpen_ ? Mix(gatheredOp_, op.value()) : op.value();
     gatheredArgb_ = argb;
+    gatheredOpen_ = true;
     gatheredRects_.insert(gatheredRects_.end(), rects.begin(), rects.end());
     partOfTile_.resize(tiles_.size(), -1);
     for (const TilePart& p : parts)
         touchGathered(p.index, p.box);
 }
 
-void Surface::openGathered(std::uint32_t argb, std::uint64_t described, size_t room) {
+void Surface::openGathered(std::uint32_t argb, std::uint64_t described) {
     if (!tracking()) track();
-    // `described` names the rectangles already; one mix adds the colour.
+    // `described` names the pixels already; one mix adds the colour.
     const std::uint64_t op = Mix(described, argb);
-    if (gatheredArgb_ != argb || gatheredRects_.size() + room > kMaxGathered) writeGathered();
-    gatheredOp_ = gatheredRects_.empty() ? op : Mix(gatheredOp_, op);
+    if (gatheredArgb_ != argb) writeGathered();
+    gatheredOp_ = gatheredOpen_ ? Mix(gatheredOp_, op) : op;
     gatheredArgb_ = argb;
-    if (gatheredRects_.capacity() < gatheredRects_.size() + room) gatheredRects_.reserve(kMaxGathered);
+    gatheredOpen_ = true;
     if (partOfTile_.size() != tiles_.size()) partOfTile_.resize(tiles_.size(), -1);
 }
 
-void Surface::addGatheredAcross(int x0, int y0, int x1, int y1) {
-    endTileRun();
-    for (int ty = y0 / kTile; ty <= (y1 - 1) / kTile; ++ty)
-        for (int tx = x0 / kTile; tx <= (x1 - 1) / kTile; ++tx) {
-            const int left = tx * kTile, top = ty * kTile;
-            touchGathered(
-                tileIndex(tx, ty),
-                BoxOf(RECT{left, top, 0, 0}, RECT{std::max(x0, left), std::max(y0, top),
-                                                  std::min(x1, left + kTile), std::min(y1, top + kTile)}));
+void Surface::writeLine(const GatheredLine& line) {
+    if (!gatheredWritten_) {
+        cairo_surface_flush(surface_);  // before pixels change under cairo
+        gatheredWritten_ = true;
+    }
+    const std::ptrdiff_t pitch = stride_ / 4;
+    const std::ptrdiff_t majorPitch = line.xMajor ? line.majorStep : line.majorStep * pitch;
+    const std::ptrdiff_t minorPitch = line.xMajor ? line.minorStep * pitch : line.minorStep;
+    const std::uint32_t argb = gatheredArgb_;
+    const long long twoLen = line.twoLen, twoMinor = line.twoMinor;
+    const int minorStep = line.minorStep;
+    long long r = line.remainder;
+    int major = line.xMajor ? line.x : line.y, minor = line.xMajor ? line.y : line.x;
+    std::uint32_t* p = row(line.y) + line.x;
+    // Sets the pixel and steps to the next one.
+    auto pixel = [&]() __attribute__((always_inline)) {
+        *p = argb;
+        p += majorPitch;
+        r += twoMinor;
+        if (r >= twoLen) {
+            r -= twoLen;
+            p += minorPitch;
+            minor += minorStep;
         }
+    };
+    // A piece of the line from (major0, minor0) to (major1, minor1), inside one tile.
+    auto touch = [&](int major0, int minor0, int major1, int minor1) __attribute__((always_inline)) {
+        const int m0 = std::min(major0, major1), m1 = std::max(major0, major1) + 1;
+        const int n0 = std::min(minor0, minor1), n1 = std::max(minor0, minor1) + 1;
+        const int x0 = line.xMajor ? m0 : n0, y0 = line.xMajor ? n0 : m0;
+        const int x1 = line.xMajor ? m1 : n1, y1 = line.xMajor ? n1 : m1;
+        const int left = x0 & ~(kTile - 1), top = y0 & ~(kTile - 1);
+        addToTileRun(tileIndex(left / kTile, top / kTile), x0 - left, y0 - top, x1 - left, y1 - top);
+    };
+    // Chunks of steps up to the next tile edge along the major axis. The minor coordinate moves
+    // less than a tile inside one, so it crosses a tile edge at most once there.
+    for (int left = line.steps; left > 0;) {
+        const int inTile = line.majorStep > 0 ? kTile - (major & (kTile - 1)) : (major & (kTile - 1)) + 1;
+        const int count = std::min(left, inTile);
+        const int firstMinor = minor;
+        const long long firstR = r;
+        for (int k = 1; k < count; ++k)
+            pixel();
+        const int lastMinor = minor;
+        pixel();
+        const int lastMajor = major + line.majorStep * (count - 1);
+        if ((firstMinor ^ lastMinor) & ~(kTile - 1)) {
+            // Across a tile edge: the steps are walked again to find where.
+            int split = 0, splitMinor = firstMinor;
+            for (long long q = firstR;; ++split) {
+                q += twoMinor;
+                if (q < twoLen) continue;
+                q -= twoLen;
+                if (((splitMinor + minorStep) ^ firstMinor) & ~(kTile - 1)) break;
+                splitMinor += minorStep;
+            }
+            const int splitMajor = major + line.majorStep * split;
+            touch(major, firstMinor, splitMajor, splitMinor);
+            touch(splitMajor + line.majorStep, splitMinor + minorStep, lastMajor, lastMinor);
+        } else {
+            touch(major, firstMinor, lastMajor, lastMinor);
+        }
+        major = lastMajor + line.majorStep;
+        left -= count;
+    }
 }
 
 void Surface::writeGatheredNow() const {
@@ -710,10 +766,12 @@ void Surface::writeGatheredNow() const {
                 setPixels(r.left, r.top, r.right, r.bottom, argb);
             }
         }
-        cairo_surface_mark_dirty(surface_);
+        gatheredWritten_ = true;
     }
+    if (gatheredWritten_) cairo_surface_mark_dirty(surface_);
     gatheredRects_.clear();
     gatheredParts_.clear();
+    gatheredOpen_ = gatheredWritten_ = false;
 }
 
 void Surface::prepareRead(const RECT* r) const {

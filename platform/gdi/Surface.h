@@ -10,10 +10,11 @@
 // that work, and a fill repeated with nothing in between changes nothing, so tags describe
 // contents rather than histories, and a repeated paint finds the same tags.
 // Every write goes through fillRect, beginWrite, beginDraw or restore, every read through
-// prepareRead or save, so the tiles always tell the truth. The pixels of fillGathered (and of
-// openGathered/addGathered, its form for the runs of a line) may wait a little, to be written at
-// once with those of the next such fill of the same colour (the segments of a polyline): every
-// other call here writes them first, so no one sees them wait.
+// prepareRead or save, so the tiles always tell the truth. The pixels of fillGathered may wait a
+// little, to be written at once with those of the next such fill of the same colour (the shapes
+// of one colour); those of its form for lines, addGatheredLine, are written at once but their
+// tiles learn of them with the rest. Every other call here writes them first, so no one sees
+// them wait.
 // Tags mean the same in every surface of the process: those of unknown pixels come from one
 // counter, the others are hashes of what was done. So a window surface made from the pixel buffer
 // of a closed one of the same size (PixelBufferPool.h) takes over its tags, and a sheet opened
@@ -27,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/Hash64.h"
 #include "platform/gdi/Region.h"
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -126,38 +128,34 @@ public:
     // each tile once. The tiles and pixels end as fillRects leaves them.
     void fillGathered(std::span<const RECT> rects, std::span<const TilePart> parts, std::uint32_t argb,
                       std::uint64_t op);
-    // fillGathered for a caller that makes its rectangles one by one in a tight loop (the runs of
-    // a line), without a list of its own: openGathered starts a fill of `argb` described by `op`
-    // (not 0) with room for `room` rectangles (at most kMaxGathered), addGathered adds one (inside
-    // the image, not empty, one pixel thick or inside one tile, over tiles where no work waits),
-    // closeGathered ends the fill. Nothing else is called on the surface in between. Tiles and
-    // pixels end as fillGathered leaves them.
+    // At most this many rectangles of fillGathered wait.
     static constexpr size_t kMaxGathered = 4096;
-    void openGathered(std::uint32_t argb, std::uint64_t op, size_t room);
-    [[gnu::always_inline]] void addGathered(int x0, int y0, int x1, int y1) {
-        gatheredRects_.push_back(RECT{x0, y0, x1, y1});
-        // Inside the image, so not negative.
-        const int tx = static_cast<int>(static_cast<unsigned>(x0) / kTile),
-                  ty = static_cast<int>(static_cast<unsigned>(y0) / kTile);
-        const int tx1 = static_cast<int>(static_cast<unsigned>(x1 - 1) / kTile),
-                  ty1 = static_cast<int>(static_cast<unsigned>(y1 - 1) / kTile);
-        const int i = ty * tilesX_ + tx, left = tx * kTile, top = ty * kTile;
-        if (tx == tx1 && ty == ty1) {
-            addToTileRun(i, x0 - left, y0 - top, x1 - left, y1 - top);
-        } else if (ty == ty1 && tx1 == tx + 1) {  // across one tile edge: a part in each tile
-            addToTileRun(i, x0 - left, y0 - top, kTile, y1 - top);
-            addToTileRun(i + 1, 0, y0 - top, x1 - left - kTile, y1 - top);
-        } else if (tx == tx1 && ty1 == ty + 1) {
-            addToTileRun(i, x0 - left, y0 - top, x1 - left, kTile);
-            addToTileRun(i + tilesX_, x0 - left, 0, x1 - left, y1 - top - kTile);
-        } else {
-            addGatheredAcross(x0, y0, x1, y1);
-        }
+    // The pixels of a solid one-pixel line, one a step along its major axis, the minor coordinate
+    // stepping when the remainder reaches twoLen (it grows by twoMinor a step), all inside the
+    // image and over tiles where no work waits.
+    struct GatheredLine {
+        int x = 0, y = 0;  // the first pixel
+        int steps = 0;
+        bool xMajor = true;
+        int majorStep = 1, minorStep = 1;  // 1 or -1
+        long long remainder = 0, twoLen = 0, twoMinor = 0;
+    };
+    // fillGathered for a line of `argb` described by `op` (not 0). Its pixels are written at once,
+    // which costs less than keeping a rectangle for each run: nothing can wait under them, and
+    // until the fill is written no one looks. Its tiles learn of it a piece at a time: a line
+    // passes through a tile once, so a piece's bounds are its end pixels. The segments of a
+    // polyline mostly meet in a tile, whose bounds are kept as a tile run meanwhile. Tiles and
+    // pixels end as fillGathered leaves them.
+    void addGatheredLine(std::uint32_t argb, std::uint64_t op, const GatheredLine& line) {
+        if (gatheredOpen_ && gatheredArgb_ == argb)  // the segment before, as a rule: mixed inline
+            gatheredOp_ = Hash64(gatheredOp_).mix(Hash64(op).mix(argb).value()).value();
+        else
+            openGathered(argb, op);
+        writeLine(line);
     }
-    void closeGathered() { endTileRun(); }
     // Writes the pixels of fillGathered that wait; every other call does it first.
     void writeGathered() const {
-        if (!gatheredRects_.empty()) writeGatheredNow();
+        if (gatheredOpen_) writeGatheredNow();
     }
     // True when a tile under `r` has work waiting, which a write there now would have to do first.
     bool waits(const RECT& r) const;
@@ -312,9 +310,11 @@ private:
         b.right = std::max(b.right, box.right);
         b.bottom = std::max(b.bottom, box.bottom);
     }
-    void addGatheredAcross(int x0, int y0, int x1, int y1);
-    // Runs in a row mostly share a tile: their bounds there are kept as whole numbers until it
-    // changes.
+    // Starts a gathered fill of a line, or adds to one of its colour (as addGatheredLine).
+    void openGathered(std::uint32_t argb, std::uint64_t op);
+    void writeLine(const GatheredLine& line);
+    // Pieces of lines in a row mostly share a tile: their bounds there are kept as whole numbers
+    // until it changes.
     [[gnu::always_inline]] void addToTileRun(int i, int left, int top, int right, int bottom) {
         TileRun& run = tileRun_;
         if (i != run.index) {
@@ -327,7 +327,7 @@ private:
         run.right = std::max(run.right, right);
         run.bottom = std::max(run.bottom, bottom);
     }
-    // The bounds of the last rectangles addGathered added to one tile, not yet in its part.
+    // The bounds of the last pieces of lines in one tile, not yet in its part.
     struct TileRun {
         int index = -1;
         int left = 0, top = 0, right = 0, bottom = 0;
@@ -403,6 +403,10 @@ private:
     mutable std::uint32_t gatheredArgb_ = 0;
     mutable std::uint64_t gatheredOp_ = 0;
     mutable TileRun tileRun_;
+    // Something was gathered since the last write; lines' pixels were written already (after a
+    // flush of cairo's work), so the image counts as changed.
+    mutable bool gatheredOpen_ = false;
+    mutable bool gatheredWritten_ = false;
 };
 
 }  // namespace plat

@@ -46,6 +46,24 @@ TEST_F(GdiLifetime, DeletedAndStaleHandlesAreRefusedEvenWhenTheirSlotIsReused) {
     EXPECT_EQ(SelectObject(reinterpret_cast<HDC>(second), second), nullptr);
     EXPECT_FALSE(DeleteObject(reinterpret_cast<HGDIOBJ>(dc)));
     EXPECT_TRUE(DeleteObject(second));
+
+    // The storage of deleted objects goes to the next ones made, of any kind: each holds its own
+    // values only, and the old handles stay refused.
+    const POINT triangle[] = {{0, 0}, {20, 0}, {0, 20}};
+    HRGN polygon = CreatePolygonRgn(triangle, 3, ALTERNATE);
+    ASSERT_TRUE(PtInRegion(polygon, 2, 2));
+    ASSERT_TRUE(DeleteObject(polygon));
+    HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+    HRGN box = CreateRectRgn(30, 30, 40, 40);
+    EXPECT_FALSE(PtInRegion(polygon, 2, 2));
+    EXPECT_FALSE(FillRgn(dc, polygon, brush));
+    EXPECT_FALSE(PtInRegion(box, 2, 2));
+    EXPECT_TRUE(PtInRegion(box, 35, 35));
+    LOGBRUSH lb{};
+    EXPECT_EQ(GetObject(brush, sizeof lb, &lb), int(sizeof lb));
+    EXPECT_EQ(lb.lbColor, RGB(1, 2, 3));
+    EXPECT_TRUE(DeleteObject(box));
+    EXPECT_TRUE(DeleteObject(brush));
 }
 
 TEST_F(GdiLifetime, StockAndSystemObjectsOutliveDeletion) {

@@ -84,10 +84,25 @@ TEST_F(GdiRaster, LineToLeavesOutItsLastPixelAndMovesTheCurrentPosition) {
 TEST_F(GdiRaster, SolidLinesSetThePixelsOfTheSteppingRuleInEveryDirection) {
     const RECT clip{5, 4, 58, 44};
     make(64, 48, {}, clip);
-    const POINT ends[][2] = {{{10, 10}, {50, 17}},  {{50, 17}, {10, 10}}, {{30, 2}, {34, 46}},
-                             {{34, 46}, {30, 2}},   {{7, 40}, {40, 7}},   {{40, 7}, {7, 40}},
-                             {{-20, 30}, {90, 12}}, {{20, -9}, {45, 70}}, {{3, 20}, {61, 21}},
-                             {{12, 5}, {13, 43}},   {{6, 6}, {57, 43}},   {{20, 20}, {20, 20}}};
+    const POINT ends[][2] = {{{10, 10}, {50, 17}},
+                             {{50, 17}, {10, 10}},
+                             {{30, 2}, {34, 46}},
+                             {{34, 46}, {30, 2}},
+                             {{7, 40}, {40, 7}},
+                             {{40, 7}, {7, 40}},
+                             {{-20, 30}, {90, 12}},
+                             {{20, -9}, {45, 70}},
+                             {{3, 20}, {61, 21}},
+                             {{12, 5}, {13, 43}},
+                             {{6, 6}, {57, 43}},
+                             {{20, 20}, {20, 20}},
+                             // the minor coordinate leaving the clip at one end or both
+                             {{6, 2}, {57, 46}},
+                             {{57, 46}, {6, 2}},
+                             {{2, 4}, {12, 46}},
+                             {{12, 46}, {2, 4}},
+                             {{-30, 60}, {90, -12}},
+                             {{60, -3}, {-2, 50}}};
     for (const auto& [a, b] : ends) {
         surface->fill(kPaper);
         HPEN pen = CreatePen(PS_SOLID, 1, kRed);
@@ -267,6 +282,10 @@ TEST_F(GdiRaster, AFillOverRunsAndRowsAcrossTileEdgesCoversThemAll) {
         {"a steep line across a row edge", line({10, 5}, {13, 40})},
         {"a steep line going up", line({45, 40}, {41, 3})},
         {"a diagonal across a corner", line({10, 10}, {22, 22})},
+        {"a flat line going down across a row edge inside a column", line({1, 5}, {60, 30})},
+        {"a steep line going right across a column edge inside a row", line({5, 2}, {30, 46})},
+        {"a flat line going up and left across both edges", line({62, 40}, {1, 9})},
+        {"a steep line across a corner one step short of it", line({17, 47}, {14, 0})},
         {"a row across every column", line({0, 20}, {64, 20})},
         {"an outlined circle across a column edge",
          [&] {
