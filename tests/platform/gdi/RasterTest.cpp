@@ -299,6 +299,12 @@ TEST_F(GdiRaster, AFillOverRunsAndRowsAcrossTileEdgesCoversThemAll) {
              DeleteObject(brush);
              DeleteObject(region);
          }},
+        {"a polygon whose rows cross several column edges, over settled tiles",
+         [&] {
+             surface->settle();  // no work waits: the rows go straight into their tiles
+             const POINT points[] = {{3, 2}, {61, 5}, {58, 9}, {6, 8}};
+             with(CreatePen(PS_NULL, 1, kRed), CreateSolidBrush(kRed), [&] { Polygon(dc, points, 4); });
+         }},
     };
     for (const auto& c : cases) {
         surface->fill(kPaper);
