@@ -93,19 +93,12 @@ private:
             touch(i, x0 - left, y0 - top, x1 - left, y1 - top);
             return true;
         }
-        // A row across tile edges (the middle rows of a shape) is gathered as a row inside one tile
-        // is, over its tiles: across one edge waiting work or not, across more where no work waits
-        // anywhere (else gatherAcross asks the surface where).
-        if (y1 - y0 != 1 || op_ == 0) return gatherAcross(x0, y0, x1, y1);
-        const unsigned tiles = tx1 - tx + 1;
-        if (tiles > 2 && (tiles > kMaxParts || dc_.surface()->waitsAnywhere()))
-            return gatherAcross(x0, y0, x1, y1);
-        if (partCount_ + tiles > kMaxParts) flushSmall();
+        // A row across one tile edge (the middle rows of a small shape) is gathered as a row inside
+        // one tile is, over both tiles, waiting work or not.
+        if (tx1 != tx + 1 || y1 - y0 != 1 || op_ == 0) return gatherAcross(x0, y0, x1, y1);
+        if (partCount_ + 2 > kMaxParts) flushSmall();
         touch(i, x0 - left, y0 - top, Surface::kTile, y1 - top);
-        for (unsigned k = 1; k + 1 < tiles; ++k)
-            touch(i + static_cast<int>(k), 0, y0 - top, Surface::kTile, y1 - top);
-        touch(i + static_cast<int>(tiles) - 1, 0, y0 - top,
-              x1 - left - static_cast<int>(tiles - 1) * Surface::kTile, y1 - top);
+        touch(i + 1, 0, y0 - top, x1 - left - Surface::kTile, y1 - top);
         return true;
     }
     bool gatherAcross(int x0, int y0, int x1, int y1);
