@@ -95,9 +95,11 @@ private:
     size_t size_ = 0;
 };
 
+// Never destroyed, so that objects that go during static destruction still find their owners; a
+// pointer, so that the lookup every selection and delete makes stays small enough to inline.
 HandleMap<CGdiObject*>& Owned() {
-    static HandleMap<CGdiObject*> map;
-    return map;
+    static auto* map = new HandleMap<CGdiObject*>;
+    return *map;
 }
 
 // Temporary objects only hold a handle. Those of deleted handles are dropped when the map has

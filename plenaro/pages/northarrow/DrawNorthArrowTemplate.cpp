@@ -90,7 +90,7 @@ void DrawOpenPolyline(CDC* dc, const std::vector<POINT>& points, COLORREF colour
 void DrawText(CDC* dc, const CNArrowItem_Ch& item, const BoxMapping& map, double angle, COLORREF colour) {
     POINT at = map.mapRounded(item.m_x, item.m_y);
     LOGFONTA lf{};
-    if (CFont* current = dc->GetCurrentFont()) current->GetLogFont(&lf);
+    ::GetObject(::GetCurrentObject(dc->GetSafeHdc(), OBJ_FONT), sizeof lf, &lf);  // the context's font
     lf.lfCharSet = GB2312_CHARSET;
     lf.lfHeight = Trunc(map.height() * item.m_heightRatio);
     lf.lfWidth = Trunc(map.width() * item.m_widthRatio);
