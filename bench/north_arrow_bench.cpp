@@ -157,6 +157,27 @@ void BM_NorthArrow67Polylines(benchmark::State& state) {
 }
 BENCHMARK(BM_NorthArrow67Polylines)->Unit(benchmark::kMicrosecond);
 
+// The drawing objects of 200 items without their drawing: each makes a pen and a brush, selects
+// them, selects back what was there and deletes them, as an open circle does.
+void BM_NorthArrowObjects200Items(benchmark::State& state) {
+    auto surface = std::make_shared<plat::Surface>(140, 140);
+    CDC dc;
+    dc.Attach(plat::CreateSurfaceDC(surface, {}, {0, 0, 140, 140}, nullptr, "bench"));
+    for (auto _ : state) {
+        for (int i = 0; i < 200; ++i) {
+            CPen pen(PS_SOLID, 1, RGB(i, 0, 0));
+            CBrush brush(RGB(0, i, 0));
+            CPen* oldPen = dc.SelectObject(&pen);
+            CBrush* oldBrush = dc.SelectObject(&brush);
+            dc.SelectObject(oldBrush);
+            benchmark::DoNotOptimize(dc.SelectObject(oldPen));
+        }
+    }
+    plat::DestroySurfaceDC(dc.Detach());
+    state.SetItemsProcessed(state.iterations() * 200);
+}
+BENCHMARK(BM_NorthArrowObjects200Items)->Unit(benchmark::kMicrosecond);
+
 // Templates of 5 to 800 items with texts: the cost per item should stay the same as they grow.
 void BM_NorthArrowItems(benchmark::State& state) {
     Draw(state, Template(static_cast<int>(state.range(0)), true));

@@ -39,6 +39,22 @@ public:
         }
         return others_[h];
     }
+    // Erases the value of `h` when it is `value`; false when `h` has another value or none.
+    bool eraseIfValue(HGDIOBJ h, const V& value) {
+        const size_t i = Slot(h);
+        if (i < slots_.size() && slots_[i].handle == h) {
+            if (slots_[i].value != value) return false;
+            slots_[i] = {};
+            --size_;
+            return true;
+        }
+        if (others_.empty()) return false;
+        auto it = others_.find(h);
+        if (it == others_.end() || it->second != value) return false;
+        others_.erase(it);
+        --size_;
+        return true;
+    }
     void erase(HGDIOBJ h) {
         if (!h) return;
         const size_t i = Slot(h);
@@ -79,9 +95,11 @@ private:
     size_t size_ = 0;
 };
 
+// Never destroyed, so that objects that go during static destruction still find their owners; a
+// pointer, so that the lookup every selection and delete makes stays small enough to inline.
 HandleMap<CGdiObject*>& Owned() {
-    static HandleMap<CGdiObject*> map;
-    return map;
+    static auto* map = new HandleMap<CGdiObject*>;
+    return *map;
 }
 
 // Temporary objects only hold a handle. Those of deleted handles are dropped when the map has
@@ -123,10 +141,7 @@ BOOL CGdiObject::Attach(HGDIOBJ obj) {
 
 HGDIOBJ CGdiObject::Detach() {
     HGDIOBJ h = m_hObject;
-    if (h) {
-        CGdiObject** owner = Owned().find(h);
-        if (owner && *owner == this) Owned().erase(h);
-    }
+    if (h) Owned().eraseIfValue(h, this);
     m_hObject = nullptr;
     return h;
 }
@@ -136,9 +151,7 @@ BOOL CGdiObject::DeleteObject() {
     HGDIOBJ h = m_hObject;
     if (!h) return FALSE;
     m_hObject = nullptr;
-    CGdiObject** owner = Owned().find(h);
-    if (!owner || *owner != this) return FALSE;
-    Owned().erase(h);
+    if (!Owned().eraseIfValue(h, this)) return FALSE;
     return ::DeleteObject(h);
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/gdi/DrawRecorder.h"
 #include "platform/gdi/GdiObject.h"
+#include "platform/gdi/HandleTable.h"
 #include "platform/gdi/PaintProbe.h"
 
 typedef struct _cairo cairo_t;
@@ -141,7 +142,17 @@ private:
     PaintProbe* probe_ = nullptr;
 };
 
-DcObject* FindDc(HDC dc);
+using DcTable = HandleTable<DcObject, 0x44>;
+
+// The table of all contexts, never destroyed: contexts may end during static destruction. Inline,
+// as FindObject's, because every drawing call looks its context up.
+inline DcTable& Contexts() {
+    static DcTable* table = new DcTable;
+    return *table;
+}
+inline DcObject* FindDc(HDC dc) {
+    return Contexts().find(dc);
+}
 
 // Selects `obj` into the state `s`, keeping the selection counts; returns the previous object.
 HGDIOBJ Select(DcObject& dc, DcState& s, HGDIOBJ obj);

@@ -14,13 +14,6 @@ namespace plat::gdi {
 
 namespace {
 
-using DcTable = HandleTable<DcObject, 0x44>;
-
-DcTable& Contexts() {
-    static DcTable* table = new DcTable;  // never destroyed: contexts may end during static destruction
-    return *table;
-}
-
 DrawRecorder*& Active() {
     static DrawRecorder* recorder = nullptr;
     return recorder;
@@ -230,10 +223,6 @@ DrawRecord DcObject::record(const char* op, unsigned parts, std::vector<int> arg
 
 void DcObject::add(DrawRecord record) const {
     if (recorder_) recorder_->add(std::move(record));
-}
-
-DcObject* FindDc(HDC dc) {
-    return Contexts().find(dc);
 }
 
 HGDIOBJ Select(DcObject& dc, DcState& s, HGDIOBJ obj) {

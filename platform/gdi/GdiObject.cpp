@@ -14,19 +14,31 @@ namespace plat::gdi {
 
 namespace {
 
-using ObjectTable = HandleTable<GdiObject, 0x47>;
-
-ObjectTable& Objects() {
-    static ObjectTable* table = new ObjectTable;  // never destroyed: objects may go during static destruction
-    return *table;
-}
-
 // Deleted objects kept for the next ones made, their values let go: paints make and delete pens
 // and brushes by the hundred.
 constexpr size_t kSpareObjects = 16;
 std::vector<std::unique_ptr<GdiObject>>& SpareObjects() {
     static auto* spare = new std::vector<std::unique_ptr<GdiObject>>;  // see Objects()
     return *spare;
+}
+
+// A kept object takes a new one's values. Pens and brushes made over kept pens and brushes, as
+// most are, copy their few values without a general variant assignment.
+template <typename T>
+bool CopyPlain(GdiObject& kept, const GdiObject& object) {
+    const T* from = std::get_if<T>(&object.data);
+    T* to = from ? std::get_if<T>(&kept.data) : nullptr;
+    if (!to) return false;
+    *to = *from;
+    return true;
+}
+
+void MoveInto(GdiObject& kept, GdiObject&& object) {
+    kept.type = object.type;
+    kept.stock = object.stock;
+    kept.selections = object.selections;
+    if (!CopyPlain<PenData>(kept, object) && !CopyPlain<BrushData>(kept, object))
+        kept.data = std::move(object.data);
 }
 
 size_t& StockCount() {
@@ -86,7 +98,7 @@ void RecordObjectCall(const char* op, std::initializer_list<int> args, HGDIOBJ h
     recorder->add(std::move(r));
 }
 
-HGDIOBJ Created(const char* op, std::initializer_list<int> args, GdiObject object) {
+HGDIOBJ Created(const char* op, std::initializer_list<int> args, GdiObject&& object) {
     HGDIOBJ h = AddObject(std::move(object));
     RecordObjectCall(op, args, h);
     return h;
@@ -142,20 +154,16 @@ void RegionData::assign(Region region, const char* how) {
     points.clear();
 }
 
-GdiObject* FindObject(HGDIOBJ handle) {
-    return Objects().find(handle);
-}
-
-HGDIOBJ AddObject(GdiObject object) {
+HGDIOBJ AddObject(GdiObject&& object) {
     std::vector<std::unique_ptr<GdiObject>>& spare = SpareObjects();
     if (spare.empty()) return Objects().insert<HGDIOBJ>(std::make_unique<GdiObject>(std::move(object)));
     std::unique_ptr<GdiObject> kept = std::move(spare.back());
     spare.pop_back();
-    *kept = std::move(object);
+    MoveInto(*kept, std::move(object));
     return Objects().insert<HGDIOBJ>(std::move(kept));
 }
 
-HGDIOBJ AddStockObject(GdiObject object) {
+HGDIOBJ AddStockObject(GdiObject&& object) {
     object.stock = true;
     ++StockCount();
     return AddObject(std::move(object));
@@ -318,7 +326,9 @@ BOOL DeleteObject(HGDIOBJ obj) {
     if (!ok) return FALSE;
     std::unique_ptr<GdiObject> gone = Objects().erase(obj);
     if (std::vector<std::unique_ptr<GdiObject>>& spare = SpareObjects(); spare.size() < kSpareObjects) {
-        *gone = GdiObject{};  // what it held (a region's bands, a font's face) goes now
+        // What it held (a region's bands, a font's face) goes now; a pen's or brush's values hold
+        // nothing and are overwritten by the next object made.
+        if (!gone->as<PenData>() && !gone->as<BrushData>()) gone->data.emplace<PenData>();
         spare.push_back(std::move(gone));
     }
     return TRUE;

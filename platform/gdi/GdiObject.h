@@ -8,6 +8,7 @@
 
 #include "platform/gdi/FontFace.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/HandleTable.h"
 #include "platform/gdi/Region.h"
 #include "platform/gdi/Surface.h"
 
@@ -83,14 +84,24 @@ struct GdiObject {
     }
 };
 
-GdiObject* FindObject(HGDIOBJ handle);
+using ObjectTable = HandleTable<GdiObject, 0x47>;
+
+// The table of all objects, never destroyed: objects may go during static destruction. Inline so
+// that the lookup every selection, fill and delete makes is a few instructions, not a call.
+inline ObjectTable& Objects() {
+    static ObjectTable* table = new ObjectTable;
+    return *table;
+}
+inline GdiObject* FindObject(HGDIOBJ handle) {
+    return Objects().find(handle);
+}
 template <typename T>
 T* Find(HGDIOBJ handle) {
     GdiObject* o = FindObject(handle);
     return o ? o->as<T>() : nullptr;
 }
-HGDIOBJ AddObject(GdiObject object);
-HGDIOBJ AddStockObject(GdiObject object);
+HGDIOBJ AddObject(GdiObject&& object);
+HGDIOBJ AddStockObject(GdiObject&& object);
 
 // A brush handle, or the desktop's shorthand for a system colour brush: (HBRUSH)(COLOR_x + 1).
 const BrushData* FindBrush(HBRUSH handle);

@@ -55,26 +55,26 @@ private:
     double left_, bottom_, width_, height_, cx_, cy_, cos_, sin_;
 };
 
-// Reads the points of a line or polygon item from its record store. Only records the store
-// really holds are read, so a count larger than the store cannot reach past its end. False when
-// the array cannot be allocated.
-bool CopyPoints(CRecordStore& store, LONG count, const BoxMapping& map, std::vector<POINT>* out) {
+// Reads the points of a line or polygon item from its record store, all records in one read into
+// `records`. Only records the store really holds are read, so a count larger than the store cannot
+// reach past its end. False when the arrays cannot be allocated.
+bool CopyPoints(CRecordStore& store, LONG count, const BoxMapping& map, std::vector<D_DOT>& records,
+                std::vector<POINT>* out) {
     LONG held = store.GetLength() / NARROW_POINT_RECORD_SIZE;
     LONG n = count < held ? count : held;
     out->clear();
     if (n <= 0) return true;
     try {
+        records.resize(static_cast<size_t>(n));
         out->reserve(static_cast<size_t>(n));
     } catch (const std::bad_alloc&) {
         return false;
     }
-    for (LONG i = 0; i < n; ++i) {
-        D_DOT p{};
-        if (store.Seek(i * NARROW_POINT_RECORD_SIZE) < 0 ||
-            store.Read(&p, NARROW_POINT_RECORD_SIZE) != NARROW_POINT_RECORD_SIZE)
-            break;
-        out->push_back(map.mapRounded(p.x, p.y));
-    }
+    static_assert(sizeof(D_DOT) == NARROW_POINT_RECORD_SIZE);
+    if (store.Seek(0) < 0) return true;
+    const LONG got = store.Read(records.data(), n * NARROW_POINT_RECORD_SIZE) / NARROW_POINT_RECORD_SIZE;
+    for (LONG i = 0; i < got; ++i)
+        out->push_back(map.mapRounded(records[static_cast<size_t>(i)].x, records[static_cast<size_t>(i)].y));
     return true;
 }
 
@@ -90,7 +90,7 @@ void DrawOpenPolyline(CDC* dc, const std::vector<POINT>& points, COLORREF colour
 void DrawText(CDC* dc, const CNArrowItem_Ch& item, const BoxMapping& map, double angle, COLORREF colour) {
     POINT at = map.mapRounded(item.m_x, item.m_y);
     LOGFONTA lf{};
-    if (CFont* current = dc->GetCurrentFont()) current->GetLogFont(&lf);
+    ::GetObject(::GetCurrentObject(dc->GetSafeHdc(), OBJ_FONT), sizeof lf, &lf);  // the context's font
     lf.lfCharSet = GB2312_CHARSET;
     lf.lfHeight = Trunc(map.height() * item.m_heightRatio);
     lf.lfWidth = Trunc(map.width() * item.m_widthRatio);
@@ -129,9 +129,33 @@ void DrawCircle(CDC* dc, const CNArrowItem_Cir& item, const BoxMapping& map, COL
     dc->SelectObject(oldPen);
 }
 
-void DrawPolygon(CDC* dc, CNArrowItem_Poly& item, const BoxMapping& map, COLORREF colour,
-                 std::vector<POINT>& points) {
-    if (item.m_pointNum <= 0 || !CopyPoints(item.m_points, item.m_pointNum, map, &points) || points.empty())
+// What one drawing reuses from item to item: the fetched items and the point arrays, so that
+// their storage is allocated once a drawing rather than once an item.
+struct Scratch {
+    CNArrowItem_Ch text;
+    CNArrowItem_Cir circle;
+    CNArrowItem_Lin line;
+    CNArrowItem_Poly polygon;
+    std::vector<D_DOT> records;
+    std::vector<POINT> points;
+};
+
+// Draws item `index` of the template fetched into `item` by `draw`; an item the template cannot
+// give is drawn empty, never as the one fetched before it.
+template <class Item, class Draw>
+void FetchAndDraw(const CNArrowTmpl& tmpl, short index, Item& item, Draw draw) {
+    if (tmpl.GetItem(index, item) == 0) {
+        draw(item);
+        return;
+    }
+    Item empty;
+    draw(empty);
+}
+
+void DrawPolygon(CDC* dc, CNArrowItem_Poly& item, const BoxMapping& map, COLORREF colour, Scratch& scratch) {
+    std::vector<POINT>& points = scratch.points;
+    if (item.m_pointNum <= 0 || !CopyPoints(item.m_points, item.m_pointNum, map, scratch.records, &points) ||
+        points.empty())
         return;
     if (item.m_filled != 1) {
         DrawOpenPolyline(dc, points, colour);
@@ -144,11 +168,12 @@ void DrawPolygon(CDC* dc, CNArrowItem_Poly& item, const BoxMapping& map, COLORRE
     if (region.GetSafeHandle()) dc->FillRgn(&region, &brush);
 }
 
-void DrawLine(CDC* dc, CNArrowItem_Lin& item, const BoxMapping& map, COLORREF colour,
-              std::vector<POINT>& points) {
-    if (item.m_pointNum <= 0 || !CopyPoints(item.m_points, item.m_pointNum, map, &points) || points.empty())
+void DrawLine(CDC* dc, CNArrowItem_Lin& item, const BoxMapping& map, COLORREF colour, Scratch& scratch) {
+    if (item.m_pointNum <= 0 ||
+        !CopyPoints(item.m_points, item.m_pointNum, map, scratch.records, &scratch.points) ||
+        scratch.points.empty())
         return;
-    DrawOpenPolyline(dc, points, colour);
+    DrawOpenPolyline(dc, scratch.points, colour);
 }
 
 }  // namespace
@@ -195,36 +220,28 @@ bool DrawNorthArrowTemplate(CDC* surface, const CNArrowTmpl* tmpl, const RECT& p
     if (!NorthArrowDrawingBox(previewRect, ratio, &box)) return true;
     const BoxMapping map(box, angle);
 
-    // One point array for the call; each item is fetched into a fresh scratch item, so an item
-    // the template cannot give is drawn empty, never as the one before it.
-    std::vector<POINT> points;
+    Scratch scratch;
     const short count = tmpl->GetItemNum();
     for (short i = 0; i < count; ++i) {
         switch (tmpl->GetItemType(i)) {
-            case NARROW_ITEM_TEXT: {
-                CNArrowItem_Ch text;
-                tmpl->GetItem(i, text);
-                DrawText(surface, text, map, angle, colour);
+            case NARROW_ITEM_TEXT:
+                FetchAndDraw(*tmpl, i, scratch.text,
+                             [&](CNArrowItem_Ch& text) { DrawText(surface, text, map, angle, colour); });
                 break;
-            }
-            case NARROW_ITEM_CIRCLE: {
-                CNArrowItem_Cir circle;
-                tmpl->GetItem(i, circle);
-                DrawCircle(surface, circle, map, colour, backColour);
+            case NARROW_ITEM_CIRCLE:
+                FetchAndDraw(*tmpl, i, scratch.circle, [&](CNArrowItem_Cir& circle) {
+                    DrawCircle(surface, circle, map, colour, backColour);
+                });
                 break;
-            }
-            case NARROW_ITEM_LINE: {
-                CNArrowItem_Lin line;
-                tmpl->GetItem(i, line);
-                DrawLine(surface, line, map, colour, points);
+            case NARROW_ITEM_LINE:
+                FetchAndDraw(*tmpl, i, scratch.line,
+                             [&](CNArrowItem_Lin& line) { DrawLine(surface, line, map, colour, scratch); });
                 break;
-            }
-            case NARROW_ITEM_POLYGON: {
-                CNArrowItem_Poly polygon;
-                tmpl->GetItem(i, polygon);
-                DrawPolygon(surface, polygon, map, colour, points);
+            case NARROW_ITEM_POLYGON:
+                FetchAndDraw(*tmpl, i, scratch.polygon, [&](CNArrowItem_Poly& polygon) {
+                    DrawPolygon(surface, polygon, map, colour, scratch);
+                });
                 break;
-            }
             default:  // arcs and unknown kinds are passed over
                 break;
         }

@@ -249,6 +249,25 @@ TEST_F(DrawNorthArrowTest, ItemsWithoutPointsDrawNothingAndCountsPastTheStoreAre
     EXPECT_EQ(linePoints(), (std::vector<std::vector<int>>{{61, 67}, {81, 67}}));
 }
 
+TEST_F(DrawNorthArrowTest, EachLineDrawsOnlyTheFirstPointsItsCountAndStoreHold) {
+    // A long line first, so that any point left over from it would show in the lines after it.
+    tmpl.AddItem(Line({{0, 0}, {0.25, 0}, {0.25, 0.25}, {0, 0.25}}));
+    CNArrowItem_Lin understated = Line({{-0.25, 0}, {0, 0}, {0.25, 0}});
+    understated.m_pointNum = 2;
+    tmpl.AddItem(understated);
+    // Half a record after the last whole one is not a point.
+    CNArrowItem_Lin halfRecord = Line({{0, 0}, {0, 0.25}});
+    halfRecord.m_pointNum = 3;
+    const char half[8] = {};
+    halfRecord.m_points.Seek(halfRecord.m_points.GetLength());
+    halfRecord.m_points.Write(half, sizeof half);
+    tmpl.AddItem(halfRecord);
+    ASSERT_TRUE(draw());
+    EXPECT_EQ(linePoints(),
+              (std::vector<std::vector<int>>{
+                  {61, 67}, {81, 67}, {81, 48}, {61, 48}, {41, 67}, {61, 67}, {61, 67}, {61, 48}}));
+}
+
 TEST_F(DrawNorthArrowTest, ArcsAndUnknownKindsLeaveNoTrace) {
     CNArrowItem_Arc arc;
     arc.m_radius = 0.3;
